@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <QTransform>
+#include <QVector>
+
+#include "app/daticaricodefault.h"
+#include "app/datisettodefault.h"
+#include "model/formatter.h"
+
+class CustomGraphicFloor;
+class QActionGroup;
+class QBrush;
+class QComboBox;
+class QGraphicsView;
+class QPrinter;
+class QUndoStack;
+class Scene;
+class Ui_MainWindow;
+
+// The document window: one project per window and the hub of its state.
+// The rest of the program reaches it as the parent of its Scene, as the
+// parent widget of a dialog, or as the parent object of an engine.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    void initializeFloor();
+    int numPianiValidi() const;
+    CustomGraphicFloor* piano(int i) const { return piani.at(i); }
+
+    DatiSettoDefault SettoDefault() const { return defaultSetto; }
+
+    Formatter FormatPressione() const { return formatPressione; }
+    Formatter FormatForze() const { return formatForze; }
+    Formatter FormatMomenti() const { return formatMomenti; }
+    Formatter FormatAngle() const { return formatAngle; }
+    Formatter FormatLunghezza() const { return formatLunghezza; }
+    Formatter FormatCoordinate() const { return formatCoordinate; }
+    Formatter FormatArea() const { return formatArea; }
+    Formatter FormatCarichi() const { return formatCarichi; }
+    Formatter FormatCoefficienti() const { return formatCoefficienti; }
+    Formatter FormatRigidezza() const { return formatRigidezza; }
+    void setFormatPressione(const Formatter& f) { formatPressione = f; }
+    void setFormatForze(const Formatter& f) { formatForze = f; }
+    void setFormatMomenti(const Formatter& f) { formatMomenti = f; }
+    void setFormatAngle(const Formatter& f) { formatAngle = f; }
+    void setFormatLunghezza(const Formatter& f) { formatLunghezza = f; }
+    void setFormatCoordinate(const Formatter& f) { formatCoordinate = f; }
+    void setFormatArea(const Formatter& f) { formatArea = f; }
+    void setFormatCarichi(const Formatter& f) { formatCarichi = f; }
+    void setFormatCoefficienti(const Formatter& f) { formatCoefficienti = f; }
+    void setFormatRigidezza(const Formatter& f) { formatRigidezza = f; }
+
+    // Floor selector and floor display.
+    void aggiornaMenuPiani();
+    void AggiornaVisibilitaPiani();
+
+    QGraphicsView* graphicsView = nullptr;
+    QUndoStack* undoStack = nullptr;
+    QPrinter* printer = nullptr;
+    Ui_MainWindow* ui = nullptr;
+    Scene* scene = nullptr;
+    QActionGroup* gruppoStrumenti = nullptr;
+    double scalaDisegno = 100.0;
+    QTransform trasformazioneIniziale;
+    double semiLarghezzaLinea = 30.0;  // cm
+    QBrush* brushCorrente = nullptr;
+    QComboBox* comboPiani = nullptr;
+    QVector<CustomGraphicFloor*> piani;
+    CustomGraphicFloor* pianoFondazioni = nullptr;
+    DatiSettoDefault defaultSetto;
+    DatiSettoDefault defaultFondazione;
+    DatiCaricoDefault defaultCarico;
+    int tipoStruttura = 2;  // 0 formwork blocks, 1 reinforced, 2 ordinary masonry
+
+    bool verificaTaglio = true;
+    bool verificaPressoflessione = true;
+    bool verificaOrtogonale = true;
+    bool verificaRibaltamento = true;
+    bool sismaBonus = false;
+    bool daRicalcolare = true;
+    bool pianiSoloAttivo = false;
+    bool pianiAttenuati = true;
+    bool pianiBloccati = true;
+    bool vediNumeriSetti = true;
+    bool vediNumeriFondazioni = true;
+    bool vediFondazioni = true;
+    bool vediRetiniSetti = true;
+    bool vediRetiniCarichi = true;
+    bool vediNumeriCarichi = true;
+    bool vediGriglia = true;
+    bool bloccoFoglio = true;
+    bool bloccoElementiGrafici = false;
+    bool bloccoFondazioni = false;
+    int normativa = 0;  // 0 NTC 2018, 1 NTC 2008
+    int pianoCorrente = 1;  // counted from 1
+    QString nomeFile;
+    int tracciamento = 1;  // 0 left, 1 centre, 2 right
+    double passoGriglia = 0.0;  // cm, 0 = no snapping
+    int versioneFile = 0;
+    int currentVersion = 3110;
+    QString currentStringVersion = QStringLiteral("4FC");
+    int contatoreImport = 0;
+
+public slots:
+    void changeLayer(int entry);
+
+private:
+    Formatter formatPressione;
+    Formatter formatForze;
+    Formatter formatMomenti;
+    Formatter formatAngle;
+    Formatter formatLunghezza;
+    Formatter formatCoordinate;
+    Formatter formatArea;
+    Formatter formatCarichi;
+    Formatter formatCoefficienti;
+    Formatter formatRigidezza;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+class QMessageBox;
+
+// Every modal message box of the program runs through esegui(), so that a
+// test can answer boxes without a nested event loop ever blocking it.
+namespace Messaggi {
+
+using Risponditore = std::function<int(QMessageBox&)>;
+
+// Runs the box modally, or hands it to the installed responder, and returns
+// the button that answered it (a QMessageBox::StandardButton value).
+int esegui(QMessageBox& box);
+
+// Installs a responder in place of the modal loop; an empty one restores it.
+void impostaRisponditore(Risponditore r);
+
+}  // namespace Messaggi

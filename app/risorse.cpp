@@ -1,0 +1,14 @@
+#include "app/risorse.h"
+
+#include <QtGlobal>
+
+static void inizializzaRisorseGlobali()
+{
+    Q_INIT_RESOURCE(pilastrix);
+}
+
+void inizializzaRisorse()
+{
+    static const bool fatto = (inizializzaRisorseGlobali(), true);
+    Q_UNUSED(fatto);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QGraphicsRectItem>
+
+// Grip on an end, corner or vertex of an element; a child of the element it
+// controls. It keeps its size in pixels at every zoom.
+class rectHandle : public QGraphicsRectItem
+{
+public:
+    rectHandle(unsigned short index, QPointF pos, QGraphicsItem* parent);
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    int type() const override;
+
+    unsigned short index;
+    bool hovered = false;
+
+protected:
+    rectHandle(unsigned short index, QPointF pos, const QRectF& rettangolo, QGraphicsItem* parent);
+
+    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+};

@@ -1,0 +1,134 @@
+#include "editor/scene.h"
+
+#include <QGraphicsLineItem>
+#include <QGraphicsPathItem>
+#include <QGraphicsView>
+#include <QPainterPath>
+#include <QtMath>
+
+#include "app/mainwindow.h"
+#include "editor/dxfhandle.h"
+#include "editor/snap.h"
+#include "model/tipoelemento.h"
+
+namespace {
+// Grip indices are 16 bits wide; a flattened curve never gets more grips.
+constexpr int massimoManiglie = 65536;
+}
+
+Scene::Scene(QObject* parent)
+    : QGraphicsScene(parent), mainWindow(qobject_cast<MainWindow*>(parent))
+{
+    setBackgroundBrush(QBrush(QColor(230, 230, 230, 127)));
+}
+
+Scene::~Scene() = default;
+
+double Scene::passoGriglia() const
+{
+    return mainWindow ? mainWindow->passoGriglia : 0.0;
+}
+
+QGraphicsView* Scene::vista() const
+{
+    if (mainWindow && mainWindow->graphicsView)
+        return mainWindow->graphicsView;
+    return views().isEmpty() ? nullptr : views().first();
+}
+
+void Scene::setMode(Mode m)
+{
+    previousMode = mode;
+    mode = m;
+
+    QGraphicsView::DragMode trascinamento = QGraphicsView::NoDrag;
+    switch (m) {
+    case Selezione:
+        makeItemsControllable(true);
+        trascinamento = QGraphicsView::RubberBandDrag;
+        break;
+    case Setti:
+    case Fondazioni:
+    case Linea:
+        makeItemsControllable(false);
+        break;
+    case ZoomPiu:
+        if (QGraphicsView* v = vista())
+            v->scale(2, 2);
+        break;
+    case ZoomMeno:
+        if (QGraphicsView* v = vista())
+            v->scale(0.5, 0.5);
+        break;
+    default:
+        break;
+    }
+    if (!views().isEmpty())
+        views().first()->setDragMode(trascinamento);
+}
+
+void Scene::makeItemsControllable(bool on)
+{
+    for (QGraphicsItem* item : items()) {
+        if (eDiTipo(item, TipoElemento::dxfHandle))
+            continue;
+        item->setFlag(QGraphicsItem::ItemIsSelectable, on);
+        item->setFlag(QGraphicsItem::ItemIsMovable, on);
+    }
+}
+
+QPointF Scene::aggiustaPunto(QPointF origPoint)
+{
+    if (qIsNaN(origPoint.x()) || qIsNaN(origPoint.y()))
+        return QPointF(0, 0);
+
+    // Grips ignore the view's transformation, so with the view's transform as
+    // the device transform their bounding squares are measured in pixels.
+    QGraphicsView* v = vista();
+    const QTransform dispositivo = v ? v->transform() : QTransform();
+    const QList<QGraphicsItem*> sotto =
+        items(origPoint, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, dispositivo);
+    for (QGraphicsItem* item : sotto) {
+        if (!item->isVisible())
+            continue;
+        const bool maniglia = eDiTipo(item, TipoElemento::rectHandle) || eDiTipo(item, TipoElemento::dxfHandle);
+        if (maniglia && !item->isSelected())
+            return item->mapToScene(QPointF(0, 0));
+    }
+    QPointF p = origPoint;
+    gridSnap(p);
+    return p;
+}
+
+void Scene::gridSnap(QPointF& point) const
+{
+    const double passo = passoGriglia();
+    if (!(passo > 0.0))
+        return;
+    point.setX(arrotondaAGriglia(point.x(), passo));
+    point.setY(arrotondaAGriglia(point.y(), passo));
+}
+
+double Scene::Arrotonda(const double& value) const
+{
+    return arrotondaAGriglia(value, passoGriglia());
+}
+
+void Scene::dxfLineAddHandles(QGraphicsLineItem* line)
+{
+    const QLineF l = line->line();
+    const QPointF punti[3] = {l.p1(), l.p2(), (l.p1() + l.p2()) / 2};
+    for (unsigned short i = 0; i < 3; ++i) {
+        auto* h = new dxfHandle(i, punti[i], line);
+        h->setZValue(1000);
+        h->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    }
+}
+
+void Scene::dxfGraphicsPathAddHndles(QGraphicsPathItem* path)
+{
+    const QPolygonF poligono = path->path().toFillPolygon(QTransform());
+    const int n = qMin(poligono.size(), massimoManiglie);
+    for (int i = 0; i < n; ++i)
+        new dxfHandle(static_cast<unsigned short>(i), poligono.at(i), path);
+}

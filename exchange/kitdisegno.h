@@ -1,0 +1,17 @@
+#pragma once
+
+class MyServices;
+
+// The program's own drawing-exchange kit layer: it is brought up once with
+// the one services object of the program and shut down once at the end.
+namespace KitDisegno {
+
+void odInitialize(MyServices* servizi);
+void odUninitialize();
+
+// The services object the kit runs with; null while the kit is down.
+MyServices* servizi();
+int inizializzazioni();  // how many times the kit was brought up in this run
+int chiusure();          // how many times it was shut down
+
+}  // namespace KitDisegno

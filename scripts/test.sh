@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs, builds and runs every test.
+set -euo pipefail
+radice="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$radice/scripts/installa.sh"
+bash "$radice/scripts/compila.sh"
+cd "$radice/build"
+ctest --output-on-failure --parallel "$(nproc)" --timeout 300

@@ -1,0 +1,89 @@
+// Start-up and shutdown run the real event loop, so this test is a program
+// of its own with the program's application object.
+#include <QDir>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/avvio.h"
+#include "app/mainwindow.h"
+#include "app/myapplication.h"
+#include "exchange/kitdisegno.h"
+
+class TestAvvio : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void avvioEChiusura();
+};
+
+namespace {
+QList<MainWindow*> finestreVisibili()
+{
+    QList<MainWindow*> l;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<MainWindow*>(w); m && m->isVisible())
+            l.append(m);
+    return l;
+}
+}  // namespace
+
+void TestAvvio::avvioEChiusura()
+{
+    QCOMPARE(KitDisegno::inizializzazioni(), 0);
+    Avvio avvio(*qApp);
+
+    // The kit is up before the first window, which is the only one, maximised.
+    QCOMPARE(KitDisegno::inizializzazioni(), 1);
+    QCOMPARE(finestreVisibili().size(), 1);
+    MainWindow* prima = avvio.primaFinestra();
+    QVERIFY(prima->isMaximized());
+    QCOMPARE(prima->numPianiValidi(), 1);
+    QCOMPARE(QApplication::applicationName(), QStringLiteral("Pilastrix"));
+    QCOMPARE(QApplication::organizationName(), QStringLiteral("Valtorbanca"));
+
+    const QString dati = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(QDir(dati).exists());
+    QCOMPARE(QDir::currentPath(), QDir(dati).absolutePath());
+
+    int chiusureConUnaFinestra = -1;
+    bool uscitaFermataAllaPrima = true;
+    bool vivaDopoLaPrima = false;
+    MainWindow* seconda = nullptr;
+    QTimer::singleShot(20, [&] {
+        seconda = new MainWindow;
+        seconda->show();
+        prima->close();
+        chiusureConUnaFinestra = KitDisegno::chiusure();
+        uscitaFermataAllaPrima = !QApplication::quitOnLastWindowClosed();
+        QTimer::singleShot(50, [&] {
+            vivaDopoLaPrima = true;  // the loop survived the first close
+            seconda->close();
+        });
+    });
+    QTimer::singleShot(20000, [] { QCoreApplication::exit(99); });
+
+    const int codice = avvio.esegui();
+
+    QCOMPARE(codice, 0);
+    QCOMPARE(chiusureConUnaFinestra, 0);
+    QVERIFY(uscitaFermataAllaPrima);
+    QVERIFY(vivaDopoLaPrima);
+    QCOMPARE(KitDisegno::chiusure(), 1);
+    QCOMPARE(KitDisegno::inizializzazioni(), 1);
+    QVERIFY(QApplication::quitOnLastWindowClosed());
+    // Closed windows are hidden, not destroyed.
+    QVERIFY(!prima->isVisible());
+    delete seconda;
+}
+
+int main(int argc, char** argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    MyApplication app(argc, argv);
+    TestAvvio t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_avvio.moc"
