@@ -60,6 +60,8 @@ public:
     // Floor selector and floor display.
     void aggiornaMenuPiani();
     void AggiornaVisibilitaPiani();
+    // Soft-deletes floor i of piani as an undoable step; i must be valid.
+    void cancellaPiano(int i);
 
     QGraphicsView* graphicsView = nullptr;
     QUndoStack* undoStack = nullptr;

@@ -3,7 +3,10 @@
 
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QUndoStack>
 
+#include "editor/deletelayer.h"
+#include "editor/scene.h"
 #include "model/customgraphicfloor.h"
 
 void MainWindow::aggiornaMenuPiani()
@@ -59,4 +62,13 @@ void MainWindow::AggiornaVisibilitaPiani()
             p->setVisible(corrente);
         }
     }
+}
+
+void MainWindow::cancellaPiano(int i)
+{
+    CustomGraphicFloor* p = piani.at(i);
+    undoStack->push(new DeleteLayer(p, scene));
+    p->visibile = false;
+    p->hide();
+    p->cancellato = true;
 }

@@ -215,37 +215,47 @@ void TestMainWindow::pianoCancellato()
     CustomGraphicFloor* secondo = aggiungiPiano(w, 6.0);
     aggiungiPiano(w, 9.0);
     w.aggiornaMenuPiani();
+    w.setWindowModified(false);
+    w.daRicalcolare = false;
 
     // Soft delete: the floor stays in the list and in the scene, out of every count.
-    primo->cancellato = true;
-    primo->visibile = false;
-    primo->hide();
-    w.aggiornaMenuPiani();
+    w.cancellaPiano(0);
+    QCOMPARE(w.undoStack->count(), 1);
+    QCOMPARE(w.undoStack->undoText(), QStringLiteral("Cancella piano"));
+    QVERIFY(w.isWindowModified());
+    QVERIFY(w.daRicalcolare);
     QCOMPARE(w.piani.size(), 3);
     QVERIFY(primo->scene() == w.scene);
+    QVERIFY(primo->cancellato);
+    QVERIFY(!primo->visibile);
+    QVERIFY(!primo->isVisible());
     QCOMPARE(w.numPianiValidi(), 2);
     QCOMPARE(w.comboPiani->count(), 2);
     QCOMPARE(w.comboPiani->itemText(0), secondo->nome);
     QCOMPARE(w.pianoCorrente, 2);
-    // The display settings leave a deleted floor alone.
-    QVERIFY(!primo->isVisible());
-    QCOMPARE(primo->opacity(), 1.0);
 
-    // Bringing it back returns it to the selector, and the first live floor is current.
-    primo->cancellato = false;
-    primo->visibile = true;
-    primo->show();
+    // Undo brings it back into the selector, and the first live floor is current.
     w.comboPiani->setCurrentIndex(1);
-    w.aggiornaMenuPiani();
+    w.setWindowModified(false);
+    w.daRicalcolare = false;
+    w.undoStack->undo();
+    QVERIFY(!primo->cancellato);
+    QVERIFY(primo->visibile);
+    QVERIFY(primo->isVisible());
     QCOMPARE(w.comboPiani->count(), 3);
     QCOMPARE(w.pianoCorrente, 1);
+    QVERIFY(w.isWindowModified());
+    QVERIFY(w.daRicalcolare);
+
+    w.undoStack->redo();
+    QVERIFY(primo->cancellato);
+    QCOMPARE(w.comboPiani->count(), 2);
 }
 
 void TestMainWindow::tuttiCancellati()
 {
     MainWindow w;
-    w.piano(0)->cancellato = true;
-    w.aggiornaMenuPiani();
+    w.cancellaPiano(0);
     QCOMPARE(w.comboPiani->count(), 0);
     QCOMPARE(w.numPianiValidi(), 0);
     QCOMPARE(w.pianoCorrente, 1);
