@@ -10,6 +10,7 @@
 #include "model/formatter.h"
 
 class CustomGraphicFloor;
+class QAction;
 class QActionGroup;
 class QBrush;
 class QComboBox;
@@ -110,10 +111,32 @@ public:
     QString currentStringVersion = QStringLiteral("4FC");
     int contatoreImport = 0;
 
+    // Called by the editor when the zoom rectangle has been applied.
+    void selectZoom_Finestra(bool checked);
+
 public slots:
     void changeLayer(int entry);
 
+private slots:
+    // View: zoom and snap step.
+    void on_piuAction_triggered();
+    void on_menoAction_triggered();
+    void on_actionSu_tutto_triggered();
+    void on_actionNaturale_triggered();
+    void on_actionZoom_finestra_triggered();
+    void on_actionZoom_Selezione_triggered();
+    void on_actionNessuna_triggered();
+    void on_action1_cm_triggered();
+    void on_action2_cm_triggered();
+    void on_action5_cm_triggered();
+    void on_action10_cm_triggered();
+    void on_action20_cm_triggered();
+    void on_action50_cm_triggered();
+    void on_action100_cm_triggered();
+
 private:
+    void scegliPassoGriglia(QAction* azione, double passo);
+
     Formatter formatPressione;
     Formatter formatForze;
     Formatter formatMomenti;

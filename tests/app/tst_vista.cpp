@@ -1,0 +1,129 @@
+#include <QAction>
+#include <QGraphicsRectItem>
+#include <QGraphicsView>
+
+#include "app/mainwindow.h"
+#include "editor/scene.h"
+#include "model/customgraphicfloor.h"
+#include "testmain.h"
+#include "ui_mainwindow.h"
+
+class TestVista : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void piuMeno();
+    void naturale();
+    void passiGriglia_data();
+    void passiGriglia();
+    void zoomSelezione();
+    void suTutto();
+    void zoomFinestra();
+};
+
+void TestVista::piuMeno()
+{
+    MainWindow w;
+    const QTransform prima = w.graphicsView->transform();
+    w.ui->piuAction->trigger();
+    QCOMPARE(w.graphicsView->transform().m11(), prima.m11() * 2);
+    w.ui->menoAction->trigger();
+    QCOMPARE(w.graphicsView->transform(), prima);
+}
+
+void TestVista::naturale()
+{
+    MainWindow w;
+    w.ui->piuAction->trigger();
+    w.ui->actionNaturale->trigger();
+    const double a100 = w.graphicsView->transform().m11();
+    QVERIFY(qAbs(a100 - 0.28346456) < 1e-9);
+    w.ui->menoAction->trigger();
+    w.ui->actionNaturale->trigger();
+    QCOMPARE(w.graphicsView->transform().m11(), a100);
+    w.scalaDisegno = 50;
+    w.ui->actionNaturale->trigger();
+    QCOMPARE(w.graphicsView->transform().m11(), 2 * a100);
+}
+
+void TestVista::passiGriglia_data()
+{
+    QTest::addColumn<QString>("azione");
+    QTest::addColumn<double>("passo");
+    QTest::newRow("nessuna") << "actionNessuna" << 0.0;
+    QTest::newRow("1") << "action1_cm" << 1.0;
+    QTest::newRow("2") << "action2_cm" << 2.0;
+    QTest::newRow("5") << "action5_cm" << 5.0;
+    QTest::newRow("10") << "action10_cm" << 10.0;
+    QTest::newRow("20") << "action20_cm" << 20.0;
+    QTest::newRow("50") << "action50_cm" << 50.0;
+    QTest::newRow("100") << "action100_cm" << 100.0;
+}
+
+void TestVista::passiGriglia()
+{
+    QFETCH(QString, azione);
+    QFETCH(double, passo);
+    MainWindow w;
+    w.ui->action5_cm->trigger();
+    QCOMPARE(w.passoGriglia, 5.0);
+    auto* a = w.findChild<QAction*>(azione);
+    QVERIFY(a);
+    a->trigger();
+    QCOMPARE(w.passoGriglia, passo);
+    int spuntate = 0;
+    for (QAction* x : w.ui->menuGriglia->actions())
+        spuntate += x->isChecked() ? 1 : 0;
+    QCOMPARE(spuntate, 1);
+    QVERIFY(a->isChecked());
+    // The editor snaps with the chosen step.
+    QPointF p(34, -36);
+    w.scene->gridSnap(p);
+    QCOMPARE(p, passo > 0 ? QPointF(qRound(34 / passo) * passo, -qRound(36 / passo) * passo) : QPointF(34, -36));
+}
+
+void TestVista::zoomSelezione()
+{
+    MainWindow w;
+    w.scene->setMode(Scene::Selezione);
+    const QTransform prima = w.graphicsView->transform();
+    w.ui->actionZoom_Selezione->trigger();
+    QCOMPARE(w.graphicsView->transform(), prima);
+
+    auto* r = new QGraphicsRectItem(QRectF(0, -200, 400, 200), w.piano(0));
+    r->setFlag(QGraphicsItem::ItemIsSelectable);
+    r->setSelected(true);
+    w.ui->actionZoom_Selezione->trigger();
+    const QRectF visto = w.graphicsView->mapToScene(w.graphicsView->viewport()->rect()).boundingRect();
+    QVERIFY(visto.contains(r->sceneBoundingRect()));
+    // Fitted: the rectangle fills one direction of the view.
+    QVERIFY(visto.width() < 1.2 * r->sceneBoundingRect().width()
+            || visto.height() < 1.2 * r->sceneBoundingRect().height());
+}
+
+void TestVista::suTutto()
+{
+    MainWindow w;
+    w.graphicsView->setTransform(QTransform());
+    auto* r = new QGraphicsRectItem(QRectF(0, -20000, 40000, 20000), w.piano(0));
+    Q_UNUSED(r);
+    const QRectF vista = w.graphicsView->mapToScene(w.graphicsView->rect()).boundingRect();
+    w.ui->actionSu_tutto->trigger();
+    const double s = qMin(vista.width() / 40000.0, vista.height() / 20000.0);
+    QVERIFY(qAbs(w.graphicsView->transform().m11() - s) < 1e-3 * s + 1e-4);
+}
+
+void TestVista::zoomFinestra()
+{
+    MainWindow w;
+    w.scene->setMode(Scene::Setti);
+    w.ui->actionZoom_finestra->trigger();
+    QCOMPARE(w.scene->mode, Scene::ZoomFinestra);
+    QCOMPARE(w.scene->previousMode, Scene::Setti);
+    w.selectZoom_Finestra(false);
+    QVERIFY(!w.ui->actionZoom_finestra->isChecked());
+}
+
+PILASTRIX_TEST_MAIN(TestVista)
+#include "tst_vista.moc"
