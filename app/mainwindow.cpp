@@ -17,6 +17,9 @@
 #include "app/paginafoglio.h"
 #include "app/risorse.h"
 #include "editor/scene.h"
+#include "engine/pxcalcoliarmata.h"
+#include "engine/pxcalcoliblocchi.h"
+#include "engine/pxcalcoliordinaria.h"
 #include "model/customgraphicfloor.h"
 #include "ui_mainwindow.h"
 
@@ -96,6 +99,11 @@ MainWindow::MainWindow(QWidget* parent)
     formatCarichi = Formatter(1.0, 3, 0);
     formatCoefficienti = Formatter(1.0, 3, 0);
     formatRigidezza = Formatter(1.0, 3, 0);
+
+    // normativa is already in force: each engine takes its drift limit from it.
+    calcoliOrdinaria = new PXcalcoliOrdinaria(this);
+    calcoliBlocchi = new PXcalcoliBlocchi(this);
+    calcoliArmata = new PXcalcoliArmata(this);
 
     verificaTaglio = verificaPressoflessione = verificaOrtogonale = verificaRibaltamento = true;
     sismaBonus = false;

@@ -10,6 +10,9 @@
 #include "model/formatter.h"
 
 class CustomGraphicFloor;
+class PXcalcoliArmata;
+class PXcalcoliBlocchi;
+class PXcalcoliOrdinaria;
 class QAction;
 class QActionGroup;
 class QBrush;
@@ -81,6 +84,12 @@ public:
     DatiSettoDefault defaultFondazione;
     DatiCaricoDefault defaultCarico;
     int tipoStruttura = 2;  // 0 formwork blocks, 1 reinforced, 2 ordinary masonry
+
+    // The ordinary-masonry engine also holds what all kinds share: general
+    // data, spectrum results, colour scale and the seismic capacities.
+    PXcalcoliOrdinaria* calcoliOrdinaria = nullptr;
+    PXcalcoliArmata* calcoliArmata = nullptr;
+    PXcalcoliBlocchi* calcoliBlocchi = nullptr;
 
     bool verificaTaglio = true;
     bool verificaPressoflessione = true;

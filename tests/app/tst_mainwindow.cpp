@@ -9,6 +9,9 @@
 #include "app/mainwindow.h"
 #include "app/paginafoglio.h"
 #include "editor/scene.h"
+#include "engine/pxcalcoliarmata.h"
+#include "engine/pxcalcoliblocchi.h"
+#include "engine/pxcalcoliordinaria.h"
 #include "model/customgraphicfloor.h"
 #include "testmain.h"
 #include "ui_mainwindow.h"
@@ -65,6 +68,11 @@ void TestMainWindow::nuovaFinestra()
     QVERIFY(w.daRicalcolare);
     QCOMPARE(w.tipoStruttura, 2);
     QCOMPARE(w.normativa, 0);
+    // The engines are built under NTC 2018 and take its drift limits.
+    QCOMPARE(w.calcoliOrdinaria->limiteSpostamento, 0.002);
+    QCOMPARE(w.calcoliArmata->limiteSpostamento, 0.003);
+    QCOMPARE(w.calcoliBlocchi->limiteSpostamento, 0.002);
+    QVERIFY(w.calcoliOrdinaria->parent() == &w);
     QCOMPARE(w.passoGriglia, 0.0);
     QCOMPARE(w.tracciamento, 1);
     QCOMPARE(w.defaultFondazione.spessore, 80.0);

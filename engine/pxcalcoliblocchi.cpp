@@ -1,0 +1,9 @@
+#include "engine/pxcalcoliblocchi.h"
+
+PXcalcoliBlocchi::PXcalcoliBlocchi(MainWindow* parent)
+    : PXcalcoli(parent)
+    , generaliBlocchi(nullptr)
+{
+}
+
+PXcalcoliBlocchi::~PXcalcoliBlocchi() = default;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/pxcalcoli.h"
+#include "model/tgeneraliordntc_debarm.h"
+
+// Engine of formwork-block walls filled with weakly reinforced concrete.
+// Its bar data come from the reinforced-masonry engine's record.
+class PXcalcoliBlocchi : public PXcalcoli
+{
+public:
+    explicit PXcalcoliBlocchi(MainWindow* parent);
+    ~PXcalcoliBlocchi() override;
+
+    TGeneraliOrdNTC_debarm generaliBlocchi;
+};

@@ -1,0 +1,6 @@
+#include "engine/pxcalcoliordinaria.h"
+
+PXcalcoliOrdinaria::PXcalcoliOrdinaria(MainWindow* parent)
+    : PXcalcoli(parent)
+{
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/pxcalcoli.h"
+
+// Engine of ordinary masonry. Its drivers are the base stages; it also
+// carries what all three kinds share (general data, colour scale,
+// capacities and risk classification).
+class PXcalcoliOrdinaria : public PXcalcoli
+{
+public:
+    explicit PXcalcoliOrdinaria(MainWindow* parent);
+};
