@@ -21,6 +21,7 @@
 #include "engine/pxcalcoliblocchi.h"
 #include "engine/pxcalcoliordinaria.h"
 #include "model/customgraphicfloor.h"
+#include "model/tpolcar.h"
 #include "ui_mainwindow.h"
 
 MainWindow::MainWindow(QWidget* parent)
@@ -152,4 +153,15 @@ int MainWindow::numPianiValidi() const
     for (const CustomGraphicFloor* p : piani)
         n += p->cancellato ? 0 : 1;
     return n;
+}
+
+void MainWindow::setCaricoDefault(TPolCar* p)
+{
+    defaultCarico.G1 = p->PesoProprio;
+    defaultCarico.G2 = p->CarichiPerm;
+    defaultCarico.Q = p->CarichiEser;
+    defaultCarico.tipo = p->Descrizione;
+    defaultCarico.colore = p->colore;
+    defaultCarico.psiSisma = p->psiSisma;
+    defaultCarico.psiVento = p->psiVento;
 }

@@ -21,6 +21,7 @@ class QGraphicsView;
 class QPrinter;
 class QUndoStack;
 class Scene;
+class TPolCar;
 class Ui_MainWindow;
 
 // The document window: one project per window and the hub of its state.
@@ -39,6 +40,8 @@ public:
     CustomGraphicFloor* piano(int i) const { return piani.at(i); }
 
     DatiSettoDefault SettoDefault() const { return defaultSetto; }
+    // The loads of the polygon just accepted become those of the next one.
+    void setCaricoDefault(TPolCar* polygon);
 
     Formatter FormatPressione() const { return formatPressione; }
     Formatter FormatForze() const { return formatForze; }

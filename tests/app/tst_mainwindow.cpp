@@ -13,6 +13,7 @@
 #include "engine/pxcalcoliblocchi.h"
 #include "engine/pxcalcoliordinaria.h"
 #include "model/customgraphicfloor.h"
+#include "model/tpolcar.h"
 #include "testmain.h"
 #include "ui_mainwindow.h"
 
@@ -26,6 +27,7 @@ private slots:
     void formattatori_data();
     void formattatori();
     void formattatoreInCopia();
+    void caricoDefault();
     void rettangoloFoglio_data();
     void rettangoloFoglio();
     void selettorePiani();
@@ -165,6 +167,28 @@ void TestMainWindow::formattatoreInCopia()
     QCOMPARE(w.FormatCoordinate().formatReal(250), QStringLiteral("2.50"));
     w.setFormatCoordinate(copia);
     QCOMPARE(w.FormatCoordinate().decimals, 5);
+}
+
+void TestMainWindow::caricoDefault()
+{
+    MainWindow w;
+    TPolCar p(nullptr);
+    p.PesoProprio = 0.25;
+    p.CarichiPerm = 0.15;
+    p.CarichiEser = 0.2;
+    p.Descrizione = QStringLiteral("Solaio");
+    p.colore = Qt::blue;
+    p.psiSisma = 0.3;
+    p.psiVento = 0.6;
+    w.setCaricoDefault(&p);
+    const DatiCaricoDefault& d = w.defaultCarico;
+    QCOMPARE(d.G1, 0.25);
+    QCOMPARE(d.G2, 0.15);
+    QCOMPARE(d.Q, 0.2);
+    QCOMPARE(d.tipo, QStringLiteral("Solaio"));
+    QCOMPARE(d.colore, QColor(Qt::blue));
+    QCOMPARE(d.psiSisma, 0.3);
+    QCOMPARE(d.psiVento, 0.6);
 }
 
 void TestMainWindow::rettangoloFoglio_data()
