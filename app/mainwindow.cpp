@@ -16,11 +16,17 @@
 
 #include "app/paginafoglio.h"
 #include "app/risorse.h"
+#include "editor/brushcombobox.h"
+#include "editor/listaretini.h"
 #include "editor/scene.h"
 #include "engine/pxcalcoliarmata.h"
 #include "engine/pxcalcoliblocchi.h"
 #include "engine/pxcalcoliordinaria.h"
+#include "model/cameraitem.h"
 #include "model/customgraphicfloor.h"
+#include "model/customluceitem.h"
+#include "model/gridrect.h"
+#include "model/tmateriale.h"
 #include "model/tpolcar.h"
 #include "ui_mainwindow.h"
 
@@ -55,6 +61,9 @@ MainWindow::MainWindow(QWidget* parent)
     comboPiani = new QComboBox;
     ui->mainToolBar->addWidget(comboPiani);
 
+    comboRetini = new brushComboBox;
+    riempiListaRetini(comboRetini);
+
     QRadialGradient sfumatura;
     sfumatura.setColorAt(0.0, Qt::green);
     sfumatura.setColorAt(1.0, Qt::white);
@@ -63,8 +72,9 @@ MainWindow::MainWindow(QWidget* parent)
 
     printer = new QPrinter(QPrinter::HighResolution);
     const QSizeF paginaMm = printer->pageLayout().paintRect(QPageLayout::Millimeter).size();
+    QRectF rettangoloFoglio = rettangoloFoglioDaPagina(paginaMm, scalaDisegno);
     qDebug() << "pagina (mm)" << paginaMm;
-    qDebug() << "foglio (cm)" << rettangoloFoglioDaPagina(paginaMm, scalaDisegno).size();
+    qDebug() << "foglio (cm)" << rettangoloFoglio.size();
 
     graphicsView->setScene(scene);
     graphicsView->setRubberBandSelectionMode(Qt::ContainsItemShape);
@@ -78,10 +88,18 @@ MainWindow::MainWindow(QWidget* parent)
     trasformazioneIniziale = graphicsView->transform();
     graphicsView->scale(s, s);
 
+    // The sheet stands on the x axis and extends upward (scene y grows down).
+    rettangoloFoglio.moveTop(-rettangoloFoglio.height());
+
     vediNumeriSetti = vediNumeriFondazioni = vediFondazioni = true;
     vediRetiniSetti = vediRetiniCarichi = vediNumeriCarichi = vediGriglia = bloccoFoglio = true;
     bloccoElementiGrafici = bloccoFondazioni = false;
     tracciamento = 1;
+
+    foglio = new GridRect(rettangoloFoglio);
+    scene->addItem(foglio);
+    foglio->setEnabled(!bloccoFoglio);
+    foglio->setAcceptedMouseButtons(bloccoFoglio ? Qt::NoButton : Qt::AllButtons);
 
     pianoFondazioni = new CustomGraphicFloor;
     scene->addItem(pianoFondazioni);
@@ -89,6 +107,26 @@ MainWindow::MainWindow(QWidget* parent)
 
     initializeFloor();
     aggiornaMenuPiani();
+
+    const struct { const char* nome; qint16 retino; } predefiniti[] = {
+        {"Materiale 1", 3}, {"Materiale 2", 4}, {"Materiale 3", 5}};
+    for (const auto& m : predefiniti) {
+        auto* materiale = new Tmateriale;
+        materiale->nome = QString::fromLatin1(m.nome);
+        materiale->retino = m.retino;
+        materiali.append(materiale);
+    }
+    materialeDefault = materiali.first();
+
+    camera = new cameraItem(lineaCameraIniziale(foglio->rect()));
+    camera->setPen(pennaCamera());
+    camera->setPos(0, 0);
+    scene->addItem(camera);
+    camera->setZValue(100000);
+
+    luce = new customLuceItem;
+    scene->addItem(luce);
+    luce->setPos(camera->posizioneLuce);
 
     formatPressione = Formatter(1.0, 2, 0);
     formatForze = Formatter(1.0, 2, 0);
@@ -132,6 +170,8 @@ MainWindow::~MainWindow()
     delete undoStack;
     delete printer;
     delete brushCorrente;
+    delete comboRetini;
+    qDeleteAll(materiali);
 }
 
 void MainWindow::initializeFloor()

@@ -10,6 +10,11 @@
 #include "model/formatter.h"
 
 class CustomGraphicFloor;
+class GridRect;
+class Tmateriale;
+class brushComboBox;
+class cameraItem;
+class customLuceItem;
 class PXcalcoliArmata;
 class PXcalcoliBlocchi;
 class PXcalcoliOrdinaria;
@@ -78,13 +83,18 @@ public:
     QActionGroup* gruppoStrumenti = nullptr;
     double scalaDisegno = 100.0;
     QTransform trasformazioneIniziale;
+    GridRect* foglio = nullptr;
     double semiLarghezzaLinea = 30.0;  // cm
     QBrush* brushCorrente = nullptr;
     QComboBox* comboPiani = nullptr;
     QVector<CustomGraphicFloor*> piani;
+    cameraItem* camera = nullptr;
+    // Walls and strips refer to a material by its index in this list.
+    QVector<Tmateriale*> materiali;
     CustomGraphicFloor* pianoFondazioni = nullptr;
     DatiSettoDefault defaultSetto;
     DatiSettoDefault defaultFondazione;
+    Tmateriale* materialeDefault = nullptr;
     DatiCaricoDefault defaultCarico;
     int tipoStruttura = 2;  // 0 formwork blocks, 1 reinforced, 2 ordinary masonry
 
@@ -114,7 +124,11 @@ public:
     bool bloccoElementiGrafici = false;
     bool bloccoFondazioni = false;
     int normativa = 0;  // 0 NTC 2018, 1 NTC 2008
+    customLuceItem* luce = nullptr;
     int pianoCorrente = 1;  // counted from 1
+    // The hatch list; never shown, it is the store that material hatch
+    // indices point into.
+    brushComboBox* comboRetini = nullptr;
     QString nomeFile;
     int tracciamento = 1;  // 0 left, 1 centre, 2 right
     double passoGriglia = 0.0;  // cm, 0 = no snapping
@@ -133,6 +147,7 @@ private slots:
     // View: zoom and snap step.
     void on_piuAction_triggered();
     void on_menoAction_triggered();
+    void on_actionFoglio_triggered();
     void on_actionSu_tutto_triggered();
     void on_actionNaturale_triggered();
     void on_actionZoom_finestra_triggered();

@@ -7,6 +7,7 @@
 #include <QToolBar>
 
 #include "editor/scene.h"
+#include "model/gridrect.h"
 #include "model/tipoelemento.h"
 #include "ui_mainwindow.h"
 
@@ -20,6 +21,11 @@ void MainWindow::on_piuAction_triggered()
 void MainWindow::on_menoAction_triggered()
 {
     graphicsView->scale(0.5, 0.5);
+}
+
+void MainWindow::on_actionFoglio_triggered()
+{
+    graphicsView->fitInView(foglio->mapRectToScene(foglio->rect()), Qt::KeepAspectRatio);
 }
 
 void MainWindow::on_actionSu_tutto_triggered()

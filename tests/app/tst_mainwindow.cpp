@@ -12,7 +12,12 @@
 #include "engine/pxcalcoliarmata.h"
 #include "engine/pxcalcoliblocchi.h"
 #include "engine/pxcalcoliordinaria.h"
+#include "editor/brushcombobox.h"
+#include "model/cameraitem.h"
 #include "model/customgraphicfloor.h"
+#include "model/customluceitem.h"
+#include "model/gridrect.h"
+#include "model/tmateriale.h"
 #include "model/tpolcar.h"
 #include "testmain.h"
 #include "ui_mainwindow.h"
@@ -89,6 +94,30 @@ void TestMainWindow::nuovaFinestra()
     QCOMPARE(w.graphicsView->rubberBandSelectionMode(), Qt::ContainsItemShape);
     QCOMPARE(w.undoStack->count(), 0);
     QCOMPARE(w.brushCorrente->gradient()->type(), QGradient::RadialGradient);
+
+    // The sheet: between 10 and 50 m each way, standing on y = 0, locked.
+    const QRectF foglio = w.foglio->rect();
+    QVERIFY(foglio.width() >= 1000 && foglio.width() <= 5000);
+    QVERIFY(foglio.height() >= 1000 && foglio.height() <= 5000);
+    QCOMPARE(foglio.bottom(), 0.0);
+    QCOMPARE(foglio.left(), 0.0);
+    QVERIFY(!w.foglio->isEnabled());
+    QCOMPARE(w.foglio->acceptedMouseButtons(), Qt::NoButton);
+
+    // Built-in materials and the hatch list they point into.
+    QCOMPARE(w.materiali.size(), 3);
+    const char* nomi[] = {"Materiale 1", "Materiale 2", "Materiale 3"};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(w.materiali[i]->nome, QString::fromLatin1(nomi[i]));
+        QCOMPARE(int(w.materiali[i]->retino), 3 + i);
+    }
+    QVERIFY(w.materialeDefault == w.materiali.first());
+    QCOMPARE(w.comboRetini->count(), 56);
+    QCOMPARE(w.comboRetini->itemText(3), QStringLiteral("Retino 4"));
+
+    // The camera looks from 5 m before the sheet at its centre; the light sits where the camera says.
+    QCOMPARE(w.camera->line(), QLineF(foglio.width() / 2, 500, foglio.width() / 2, -foglio.height() / 2));
+    QCOMPARE(w.luce->pos(), w.camera->posizioneLuce);
 
     // The plan starts at the drawing scale: 1 cm is dpi / 2.54 / 100 pixels.
     const double s = w.logicalDpiX() / 2.54 / w.scalaDisegno;

@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "editor/scene.h"
 #include "model/customgraphicfloor.h"
+#include "model/gridrect.h"
 #include "testmain.h"
 #include "ui_mainwindow.h"
 
@@ -20,6 +21,7 @@ private slots:
     void zoomSelezione();
     void suTutto();
     void zoomFinestra();
+    void foglio();
 };
 
 void TestVista::piuMeno()
@@ -106,11 +108,12 @@ void TestVista::suTutto()
 {
     MainWindow w;
     w.graphicsView->setTransform(QTransform());
-    auto* r = new QGraphicsRectItem(QRectF(0, -20000, 40000, 20000), w.piano(0));
-    Q_UNUSED(r);
+    // Wider than the sheet, the camera line and the light together.
+    auto* r = new QGraphicsRectItem(QRectF(-1000, -20000, 40000, 21000), w.piano(0));
+    r->setPen(Qt::NoPen);
     const QRectF vista = w.graphicsView->mapToScene(w.graphicsView->rect()).boundingRect();
     w.ui->actionSu_tutto->trigger();
-    const double s = qMin(vista.width() / 40000.0, vista.height() / 20000.0);
+    const double s = qMin(vista.width() / 40000.0, vista.height() / 21000.0);
     QVERIFY(qAbs(w.graphicsView->transform().m11() - s) < 1e-3 * s + 1e-4);
 }
 
@@ -123,6 +126,18 @@ void TestVista::zoomFinestra()
     QCOMPARE(w.scene->previousMode, Scene::Setti);
     w.selectZoom_Finestra(false);
     QVERIFY(!w.ui->actionZoom_finestra->isChecked());
+}
+
+void TestVista::foglio()
+{
+    MainWindow w;
+    w.foglio->setPos(700, -300);
+    w.ui->piuAction->trigger();
+    w.ui->actionFoglio->trigger();
+    const QRectF foglio = w.foglio->sceneBoundingRect();
+    const QRectF visto = w.graphicsView->mapToScene(w.graphicsView->viewport()->rect()).boundingRect();
+    QVERIFY(visto.contains(foglio.adjusted(2, 2, -2, -2)));
+    QVERIFY(visto.width() < 1.1 * foglio.width() || visto.height() < 1.1 * foglio.height());
 }
 
 PILASTRIX_TEST_MAIN(TestVista)
