@@ -27,6 +27,7 @@
 #include "model/customluceitem.h"
 #include "model/gridrect.h"
 #include "model/tmateriale.h"
+#include "model/tfondrec.h"
 #include "model/tpolcar.h"
 #include "ui_mainwindow.h"
 
@@ -204,4 +205,17 @@ void MainWindow::setCaricoDefault(TPolCar* p)
     defaultCarico.colore = p->colore;
     defaultCarico.psiSisma = p->psiSisma;
     defaultCarico.psiVento = p->psiVento;
+}
+
+void MainWindow::setSettoDefault(Tsetto* w)
+{
+    defaultSetto = {w->Ly * 100.0, w->Lz, w->NumMat, w->vincolo, w->esterno};
+}
+
+void MainWindow::setFondazioneDefault(Tfondrec* f)
+{
+    // Constraint and external flag mean nothing for a strip: they stay.
+    defaultFondazione.spessore = f->Ly * 100.0;
+    defaultFondazione.altezza = f->Lz;
+    defaultFondazione.materiale = f->NumMat;
 }

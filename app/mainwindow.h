@@ -27,6 +27,8 @@ class QPrinter;
 class QUndoStack;
 class Scene;
 class TPolCar;
+class Tfondrec;
+class Tsetto;
 class Ui_MainWindow;
 
 // The document window: one project per window and the hub of its state.
@@ -45,6 +47,9 @@ public:
     CustomGraphicFloor* piano(int i) const { return piani.at(i); }
 
     DatiSettoDefault SettoDefault() const { return defaultSetto; }
+    // The wall or strip just accepted sets the values of the next one.
+    void setSettoDefault(Tsetto* w);
+    void setFondazioneDefault(Tfondrec* f);
     // The loads of the polygon just accepted become those of the next one.
     void setCaricoDefault(TPolCar* polygon);
 

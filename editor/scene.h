@@ -49,6 +49,12 @@ public:
     void dxfLineAddHandles(QGraphicsLineItem* line);
     void dxfGraphicsPathAddHndles(QGraphicsPathItem* path);
 
+    // Element names, rebuilt from the live floors and elements.
+    void NumeraSetti();
+    void NumeraFondazioni();
+    void NumeraCarichi();
+    void AggiornaVisibilitaNumeri();
+
     MainWindow* mainWindow = nullptr;
     Mode mode = Nessuno;
     Mode previousMode = Nessuno;

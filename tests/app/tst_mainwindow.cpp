@@ -18,6 +18,7 @@
 #include "model/customluceitem.h"
 #include "model/gridrect.h"
 #include "model/tmateriale.h"
+#include "model/tfondrec.h"
 #include "model/tpolcar.h"
 #include "testmain.h"
 #include "ui_mainwindow.h"
@@ -33,6 +34,7 @@ private slots:
     void formattatori();
     void formattatoreInCopia();
     void caricoDefault();
+    void settoEFondazioneDefault();
     void rettangoloFoglio_data();
     void rettangoloFoglio();
     void selettorePiani();
@@ -218,6 +220,37 @@ void TestMainWindow::caricoDefault()
     QCOMPARE(d.colore, QColor(Qt::blue));
     QCOMPARE(d.psiSisma, 0.3);
     QCOMPARE(d.psiVento, 0.6);
+}
+
+void TestMainWindow::settoEFondazioneDefault()
+{
+    MainWindow w;
+    Tsetto muro;
+    muro.Ly = 0.45;
+    muro.Lz = 2.7;
+    muro.NumMat = 2;
+    muro.vincolo = 1;
+    muro.esterno = true;
+    w.setSettoDefault(&muro);
+    QCOMPARE(w.SettoDefault().spessore, 45.0);
+    QCOMPARE(w.SettoDefault().altezza, 2.7);
+    QCOMPARE(w.SettoDefault().materiale, 2);
+    QCOMPARE(w.SettoDefault().vincolo, 1);
+    QVERIFY(w.SettoDefault().esterno);
+
+    // A strip drawn after a wall changes width, height and material only.
+    Tfondrec striscia;
+    striscia.Ly = 1.2;
+    striscia.Lz = 0.8;
+    striscia.NumMat = 0;
+    striscia.vincolo = 1;
+    striscia.esterno = true;
+    w.setFondazioneDefault(&striscia);
+    QCOMPARE(w.defaultFondazione.spessore, 120.0);
+    QCOMPARE(w.defaultFondazione.altezza, 0.8);
+    QCOMPARE(w.defaultFondazione.materiale, 0);
+    QCOMPARE(w.defaultFondazione.vincolo, 2);
+    QVERIFY(!w.defaultFondazione.esterno);
 }
 
 void TestMainWindow::rettangoloFoglio_data()

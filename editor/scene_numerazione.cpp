@@ -1,0 +1,126 @@
+// Element names: walls "n-k", strips "f-k", load polygons "(n-k)", where n
+// counts the live floors from 1 and k the live elements of each kind.
+
+#include "editor/scene.h"
+
+#include <QDebug>
+
+#include "app/mainwindow.h"
+#include "model/customgraphicfloor.h"
+#include "model/tfondrec.h"
+#include "model/tipoelemento.h"
+#include "model/tpolcar.h"
+#include "model/tsetto.h"
+
+namespace {
+
+bool settoVivo(const QGraphicsItem* item)
+{
+    return eDiTipo(item, TipoElemento::Tsetto) && !eCancellato(item);
+}
+
+QString nomeNumerato(int piano, int k)
+{
+    return QString::number(piano) + QLatin1Char('-') + QString::number(k);
+}
+
+void mostraEtichette(QGraphicsItem* elemento, bool visibili)
+{
+    for (QGraphicsItem* figlio : elemento->childItems()) {
+        if (eDiTipo(figlio, TipoElemento::LabelItem))
+            figlio->setVisible(visibili);
+    }
+}
+
+}  // namespace
+
+void Scene::NumeraSetti()
+{
+    if (!mainWindow)
+        return;
+    int n = 0;
+    for (CustomGraphicFloor* piano : mainWindow->piani) {
+        if (piano->cancellato)
+            continue;
+        ++n;
+        int k = 0;
+        for (QGraphicsItem* figlio : piano->childItems()) {
+            qDebug() << "Tipo elemento:" << figlio->type();
+            if (!settoVivo(figlio))
+                continue;
+            qDebug() << "setto" << figlio->type();
+            static_cast<Tsetto*>(figlio)->setNome(nomeNumerato(n, ++k));
+        }
+    }
+}
+
+void Scene::NumeraFondazioni()
+{
+    if (!mainWindow || !mainWindow->pianoFondazioni)
+        return;
+    int k = 0;
+    for (QGraphicsItem* figlio : mainWindow->pianoFondazioni->childItems()) {
+        if (!eDiTipo(figlio, TipoElemento::Tfondrec) || eCancellato(figlio))
+            continue;
+        static_cast<Tfondrec*>(figlio)->setNome(QStringLiteral("f-") + QString::number(++k));
+    }
+}
+
+void Scene::NumeraCarichi()
+{
+    if (!mainWindow)
+        return;
+    int n = 0;
+    for (CustomGraphicFloor* piano : mainWindow->piani) {
+        if (piano->cancellato)
+            continue;
+        ++n;
+        int k = 0;
+        for (QGraphicsItem* figlio : piano->childItems()) {
+            qDebug() << "Tipo elemento:" << figlio->type();
+            if (!settoVivo(figlio))
+                continue;
+            qDebug() << "setto" << figlio->type();
+            for (QGraphicsItem* carico : figlio->childItems()) {
+                if (!eDiTipo(carico, TipoElemento::TPolCar) || eCancellato(carico))
+                    continue;
+                static_cast<TPolCar*>(carico)->setNome(QLatin1Char('(') + nomeNumerato(n, ++k)
+                                                       + QLatin1Char(')'));
+            }
+        }
+    }
+}
+
+void Scene::AggiornaVisibilitaNumeri()
+{
+    if (!mainWindow)
+        return;
+    const bool setti = mainWindow->vediNumeriSetti;
+    const bool carichi = mainWindow->vediNumeriCarichi;
+    qDebug() << "Numera setti:" << (setti ? "true" : "false");
+    qDebug() << "Numera carichi:" << (carichi ? "true" : "false");
+
+    // Deleted walls are included: their labels must be right when undo
+    // brings them back.
+    for (CustomGraphicFloor* piano : mainWindow->piani) {
+        if (piano->cancellato)
+            continue;
+        for (QGraphicsItem* figlio : piano->childItems()) {
+            if (!eDiTipo(figlio, TipoElemento::Tsetto))
+                continue;
+            for (QGraphicsItem* c : figlio->childItems()) {
+                if (eDiTipo(c, TipoElemento::TPolCar))
+                    mostraEtichette(c, carichi);
+                else if (eDiTipo(c, TipoElemento::LabelItem))
+                    c->setVisible(setti);
+            }
+        }
+    }
+
+    if (!mainWindow->pianoFondazioni)
+        return;
+    for (QGraphicsItem* figlio : mainWindow->pianoFondazioni->childItems()) {
+        if (eDiTipo(figlio, TipoElemento::Tfondrec))
+            mostraEtichette(figlio, mainWindow->vediNumeriFondazioni);
+    }
+}
