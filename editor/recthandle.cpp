@@ -4,8 +4,15 @@
 #include <QCursor>
 #include <QDebug>
 #include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QGuiApplication>
 
+#include "app/mainwindow.h"
 #include "editor/scene.h"
+#include "model/cameraitem.h"
+#include "model/customlineitem.h"
+#include "model/custompolygonitem.h"
+#include "model/tsetto.h"
 #include "model/tipoelemento.h"
 
 rectHandle::rectHandle(unsigned short i, QPointF pos, QGraphicsItem* parent)
@@ -75,6 +82,68 @@ QVariant rectHandle::itemChange(GraphicsItemChange change, const QVariant& value
     } else if (change == QGraphicsItem::ItemSelectedHasChanged) {
         qDebug() << "ItemSelectedHasChanged";
         setBrush(value.toBool() ? QBrush(QColor(0, 255, 0, 150)) : QBrush());
+    } else if (change == QGraphicsItem::ItemPositionHasChanged && isSelected() && parentItem()) {
+        rimodellaGenitore(value.toPointF());
     }
     return QGraphicsRectItem::itemChange(change, value);
+}
+
+// A selected grip that moved reshapes its element: the moved point is
+// snapped, the element takes it, and the grip sits on what the element now
+// has there. The element's rebuild moves this grip too; that move arrives
+// here with the snapped point, changes nothing and sends no further notice.
+void rectHandle::rimodellaGenitore(QPointF p)
+{
+    QGraphicsItem* padre = parentItem();
+    qDebug() << "ItemPositionHasChanged";
+    qDebug() << "ParentItemType = " << padre->type();
+
+    auto* s = dynamic_cast<Scene*>(scene());
+    const QPointF inScena = padre->mapToScene(p);
+    const QPointF q = padre->mapFromScene(s ? s->aggiustaPunto(inScena) : inScena);
+    if (s && s->mainWindow && s->mainWindow->graphicsView)
+        s->mainWindow->graphicsView->ensureVisible(this, 50, 50);
+
+    const int tipo = padre->type();
+    const bool linea = tipo == tipoDi(TipoElemento::CustomLineItem) || tipo == tipoDi(TipoElemento::Tsetto)
+                       || tipo == tipoDi(TipoElemento::Tfondrec);
+    const bool muro = tipo != tipoDi(TipoElemento::CustomLineItem) && linea;
+    bool riposiziona = false;
+    QPointF finale = q;
+
+    if (linea) {
+        auto* l = static_cast<CustomLineItem*>(padre);
+        if (index <= 1) {
+            if (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)
+                l->aggiustaLineaPerpSpessoreCostante(index, q);
+            else
+                l->updateCustomItem(index, q);
+            finale = index == 0 ? l->line().p1() : l->line().p2();
+            riposiziona = true;
+        } else {
+            l->aggiustaLineaPerp(index - 2, q);
+        }
+        if (muro)
+            static_cast<Tsetto*>(l)->aggiornaGeometria();
+    } else if (tipo == tipoDi(TipoElemento::CustomPolygonItem) || tipo == tipoDi(TipoElemento::TPolCar)) {
+        auto* poligono = static_cast<CustomPolygonItem*>(padre);
+        QPolygonF vertici = poligono->polygon();
+        if (index < vertici.size()) {
+            vertici[index] = q;
+            poligono->setPolygon(vertici);
+            poligono->createSelectionPolygon();
+            riposiziona = true;
+        }
+    } else if (tipo == tipoDi(TipoElemento::cameraItem)) {
+        auto* camera = static_cast<cameraItem*>(padre);
+        camera->updateCustomItem(index, q);
+        finale = index == 0 ? camera->line().p1() : camera->line().p2();
+        riposiziona = true;
+    }
+
+    if (riposiziona && pos() != finale) {
+        setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+        setPos(finale);
+        setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+    }
 }

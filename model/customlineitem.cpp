@@ -7,9 +7,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QUndoStack>
 
 #include <cmath>
 
+#include "app/mainwindow.h"
+#include "editor/modifycommand.h"
 #include "editor/recthandle.h"
 #include "model/contestodisegno.h"
 #include "model/geometrialinea.h"
@@ -219,6 +222,9 @@ void CustomLineItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
         QGraphicsLineItem::mousePressEvent(event);
         return;
     }
+    // The end drag is one undo step, recorded before anything moves.
+    if (MainWindow* w = finestraElemento(this))
+        w->undoStack->push(new ModifyCommand(this, scene()));
     event->accept();
 }
 

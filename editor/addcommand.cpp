@@ -1,0 +1,34 @@
+#include "editor/addcommand.h"
+
+#include <QDebug>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+
+#include "editor/comandi.h"
+
+AddCommand::AddCommand(QGraphicsItem* item, QGraphicsScene* scene, QGraphicsItem* parentItem,
+                       QUndoCommand* parent)
+    : QUndoCommand(parent), elemento(item), padre(parentItem), scena(scene)
+{
+    setText(tr("Aggiungi %1").arg(createCommandString(item)));
+    segnaDocumento(scena);
+}
+
+void AddCommand::redo()
+{
+    elemento->setParentItem(padre);
+    if (!elemento->scene() && scena)
+        scena->addItem(elemento);
+    scena->clearSelection();
+    scena->update();
+    segnaDocumento(scena);
+    qDebug() << "myCustomItem " << elemento << " myParentItem " << padre;
+}
+
+void AddCommand::undo()
+{
+    scena->removeItem(elemento);
+    scena->update();
+    segnaDocumento(scena);
+    qDebug() << "myCustomItem " << elemento << " myParentItem " << padre;
+}

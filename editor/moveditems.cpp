@@ -1,0 +1,6 @@
+#include "editor/moveditems.h"
+
+MovedItems::MovedItems()
+    : posizione(0, 0)
+{
+}

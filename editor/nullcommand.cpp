@@ -1,0 +1,14 @@
+#include "editor/nullcommand.h"
+
+NullCommand::NullCommand(QUndoCommand* parent)
+    : QUndoCommand(parent)
+{
+}
+
+void NullCommand::undo()
+{
+}
+
+void NullCommand::redo()
+{
+}
