@@ -1,3 +1,4 @@
+#include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QUndoStack>
 #include <QtMath>
@@ -29,6 +30,7 @@ private slots:
     void verticePoligono();
     void estremoCamera();
     void manigliaNonSelezionata();
+    void pressioneSullEstremo();
 
 private:
     Tsetto* setto(QLineF asse);
@@ -189,6 +191,33 @@ void TestManiglie::manigliaNonSelezionata()
     h->setSelected(false);
     h->setPos(700, -50);
     QCOMPARE(m->line(), QLineF(0, 0, 400, 0));
+}
+
+void TestManiglie::pressioneSullEstremo()
+{
+    Tsetto* m = setto(QLineF(0, 0, 400, 0));
+    auto premi = [&](QPointF inScena) {
+        QGraphicsSceneMouseEvent e(QEvent::GraphicsSceneMousePress);
+        e.setScenePos(inScena);
+        e.setButton(Qt::LeftButton);
+        e.setButtons(Qt::LeftButton);
+        w->scene->sendEvent(m, &e);
+        QGraphicsSceneMouseEvent r(QEvent::GraphicsSceneMouseRelease);
+        r.setScenePos(inScena);
+        r.setButton(Qt::LeftButton);
+        w->scene->sendEvent(m, &r);
+    };
+    // Within 10 cm of an end the press grabs it and records the wall first,
+    // even if the pointer never moves.
+    premi(QPointF(396, 9));
+    QCOMPARE(w->undoStack->count(), 1);
+    QCOMPARE(w->undoStack->undoText(), QStringLiteral("Modifica setto"));
+    // In the middle it does not.
+    premi(QPointF(200, 5));
+    QCOMPARE(w->undoStack->count(), 1);
+    // Exactly 10 away on one axis grabs nothing.
+    premi(QPointF(410, 0));
+    QCOMPARE(w->undoStack->count(), 1);
 }
 
 PILASTRIX_TEST_MAIN(TestManiglie)
