@@ -2,14 +2,24 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPointF>
+#include <QPolygonF>
 #include <QString>
 
 #include <array>
+#include <memory>
+#include <vector>
 
+#include "engine/geometriasostegni.h"
 #include "engine/tinters.h"
 #include "model/tgeneraliordnte.h"
 
+class AmbitoRicalcolo;
+class CustomGraphicFloor;
+class IstantaneaEdificio;
 class MainWindow;
+class MappaSostegni;
+class Tsetto;
 
 // The calculation engine. It keeps no model of its own: every stage reaches
 // floors, walls and materials through the parent window and writes its
@@ -97,6 +107,79 @@ public:
 
     MainWindow* finestra() const;
 
+    // --- Building size, height, period and floor search -------------------
+    // Plan box of the wall outlines of all live floors, with the accidental
+    // eccentricities.
+    void CalcDimensioniFabbricato();
+    double CalcolaPeriodoStruttura(double H);
+    void CalcolaAltezza();
+    // Ti of the shared general data from the building's height.
+    void CalcolaPeriodoAltezza();
+    // spostamentoEdificio[c - 1][dir], c 1 to 4, dir 0 X or 1 Y.
+    void CalcolaDeformazioneEdificio(int c, int dir);
+    void CalcolaMaxDeformazioneEdificio();
+    // Ti of the shared general data from the largest summed displacement.
+    void CalcolaPeriodoDeformazione();
+    // Next live floor above index i (from -1) or below index i (up to the
+    // number of floors); -1 when there is none.
+    int CercaPianoSuperiore(int i);
+    int CercaPianoInferiore(int i);
+
+    // --- Resets at the start of a load condition ---------------------------
+    // Clears the slab-side flags and the working fields of the first n
+    // conditions of every live wall.
+    void PXAzzerasolai(int n);
+    // The same for all four conditions, after seeding CsTaglio of `cond`
+    // from the previous computation.
+    void Azzerasolai();
+
+    // --- Wall loads ----------------------------------------------------------
+    // Area in m2 of a polygon in plan centimetres; 0 below three vertices.
+    void Gauss(QPolygonF poly, double& area);
+    // G and Q of every live wall by itself, for the current condition.
+    void SommaCaricoPol();
+
+    // --- Load transfer to the floor below ---------------------------------
+    // The ends of w's axis shortened (lengthened) by a quarter of its
+    // thickness: estremoSin at the line's second point, estremoDes at its
+    // first.
+    void CalcolaRiduzione(Tsetto* w, QPointF& estremoSin, QPointF& estremoDes);
+    void CalcolaAumento(Tsetto* w, QPointF& estremoSin, QPointF& estremoDes);
+    bool Destra2(const double& x, const double& y, const double& x1, const double& y1, const double& x2,
+                 const double& y2);
+    bool Interseca(const double& x1, const double& y1, const double& x2, const double& y2, const double& x3,
+                   const double& y3, const double& x4, const double& y4);
+    bool Intersezione(QPointF p1, QPointF p2, QPointF p3, QPointF p4, QPointF& punto);
+    void AggiungiListaInt(const Tinters& t);
+    void EliminaInclusi();
+    // Spreads the loads of `superiore` over the walls of the interval list
+    // (two entries or more); a and b are the ends of its lengthened axis.
+    void RipartizioneCarichi(bool lungoY, Tsetto* superiore, QPointF a, QPointF b, double& lunghezza);
+    void CalcolaBaric();
+    void CalcolaMomentoInerzia();
+    void CalcolaTensioni(Tsetto* superiore);
+    // Spreads MX and MY of `superiore` (condition `cond`) over the walls of
+    // the interval list; moves the list's end entries, so a caller holding
+    // intervals it means to keep passes a copy.
+    void RipartizioneMomenti(bool lungoY, Tsetto* superiore, QPointF a, QPointF b);
+    // Passes the vertical loads of the current condition down, floor by
+    // floor from the top.
+    void Distribuiscicarichi();
+
+    // --- Snapshot of the building -----------------------------------------
+    // Takes the snapshot of the live building for the run that starts; inside
+    // a recalculation scope the stages of the run share it, outside every
+    // stage takes its own. False (with a message and annullaCalcolo set)
+    // when a wall names no material.
+    bool PrendiIstantanea();
+
+    // The load transfer reuses the supports found once per recalculation;
+    // false finds them again in every transfer, as the tests and the
+    // benchmark compare. Both give bit-identical loads.
+    bool usaMappaSostegni = true;
+    // Set while a recalculation scope is open on this engine.
+    AmbitoRicalcolo* ambitoRicalcolo = nullptr;
+
     TGeneraliOrdNTE datiGenerali;
     TotaliSismici totaliSismici;
     double dimensioneX = 0.0;  // m
@@ -136,4 +219,21 @@ public:
     double spostamentoEdificio[4][2] = {};  // m, [c][0 X, 1 Y]
     double deformazioneMassimaEdificio = 0.0;  // m
     bool annullaCalcolo = false;  // a wall found no support below
+
+protected:
+    // The general data all kinds share: those of calcoliOrdinaria.
+    TGeneraliOrdNTE& generaliCondivisi();
+    // The snapshot the running stage reads: the run's inside a recalculation
+    // scope, else a new one kept in `proprio`. Null without a window.
+    const IstantaneaEdificio* edificio(std::unique_ptr<IstantaneaEdificio>& proprio);
+
+private:
+    bool controllaMateriali(const IstantaneaEdificio& edificio);
+    void trasferimentoSemplice(const IstantaneaEdificio& edificio);
+    void trasferimentoConMappa(const MappaSostegni& mappa);
+    void mancaSostegno(Tsetto* setto, const CustomGraphicFloor* piano);
+
+    // Scratch of the plain transfer, kept so its loop allocates nothing.
+    std::vector<AsseSetto> ridottiInferiori;
+    std::vector<int> candidatiSostegno;
 };

@@ -7,3 +7,8 @@ PXcalcoliBlocchi::PXcalcoliBlocchi(MainWindow* parent)
 }
 
 PXcalcoliBlocchi::~PXcalcoliBlocchi() = default;
+
+void PXcalcoliBlocchi::Azzerasolai()
+{
+    PXAzzerasolai(4);
+}

@@ -11,5 +11,8 @@ public:
     explicit PXcalcoliBlocchi(MainWindow* parent);
     ~PXcalcoliBlocchi() override;
 
+    // The short reset: working fields of all four conditions, no shear seed.
+    void Azzerasolai();
+
     TGeneraliOrdNTC_debarm generaliBlocchi;
 };

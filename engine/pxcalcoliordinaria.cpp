@@ -4,3 +4,8 @@ PXcalcoliOrdinaria::PXcalcoliOrdinaria(MainWindow* parent)
     : PXcalcoli(parent)
 {
 }
+
+void PXcalcoliOrdinaria::Azzerasolai()
+{
+    PXAzzerasolai(4);
+}

@@ -9,4 +9,8 @@ class PXcalcoliOrdinaria : public PXcalcoli
 {
 public:
     explicit PXcalcoliOrdinaria(MainWindow* parent);
+
+    // The short reset: working fields of all four conditions, no shear seed.
+    // The ordinary drivers are base stages and call the base reset.
+    void Azzerasolai();
 };

@@ -5,6 +5,7 @@
 
 #include "model/cancellabile.h"
 #include "model/risultatifondazioni.h"
+#include "model/risultatipiano.h"
 
 class QDataStream;
 class symbol;
@@ -43,6 +44,7 @@ public:
     double contatoreSetti = 0.0;
 
     RisultatiFondazioni risultatiFondazioni;
+    RisultatiPiano risultati;  // written by the calculation
 
 protected:
     void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "model/customlineitem.h"
+#include "model/risultatisetto.h"
 
 class QDataStream;
 
@@ -57,6 +58,7 @@ public:
     int NumMat = 0;  // index in the window's material list
     int classeColore = 5;  // 2 to 6 after a calculation
     int versioneFile = 0;  // version of the project file it was read from
+    RisultatiSetto risultati;  // written by the calculation
 
 protected:
     QString nomeEtichetta() const override;

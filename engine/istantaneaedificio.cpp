@@ -1,0 +1,110 @@
+#include "engine/istantaneaedificio.h"
+
+#include "app/mainwindow.h"
+#include "engine/carichisetto.h"
+#include "engine/tracciacalcolo.h"
+#include "model/customgraphicfloor.h"
+#include "model/geometrialinea.h"
+#include "model/tipoelemento.h"
+#include "model/tmateriale.h"
+#include "model/tpolcar.h"
+#include "model/tsetto.h"
+
+namespace {
+
+// A floor's smallest-factor references may name a wall that has since left
+// the floor (an undone addition whose command was discarded): drop them
+// before a stage or a reader can follow them.
+void scartaRiferimentiOrfani(CustomGraphicFloor* piano)
+{
+    const QList<QGraphicsItem*> figli = piano->childItems();
+    auto verifica = [&figli](const Tsetto*(&riferimenti)[4]) {
+        for (const Tsetto*& r : riferimenti) {
+            if (!r)
+                continue;
+            bool trovato = false;
+            for (const QGraphicsItem* f : figli)
+                trovato = trovato || static_cast<const QGraphicsItem*>(r) == f;
+            if (!trovato)
+                r = nullptr;
+        }
+    };
+    MinimiPiano& m = piano->risultati.minimiPiano;
+    verifica(m.settoMinOrtogonale);
+    verifica(m.settoMinPressoflessione);
+    verifica(m.settoMinRibaltamento);
+}
+
+} // namespace
+
+SagomaSetto sagomaDi(const Tsetto* s)
+{
+    SagomaSetto g;
+    const QPolygonF proprio = s->selectionPolygon.size() >= 4
+        ? s->selectionPolygon
+        : contornoLinea(s->line(), s->semiLarghezza, LatoContorno::Centro);
+    g.contorno = s->mapToScene(proprio);
+    g.angolo = s->angolo;
+    g.spessore = s->Ly;
+    return g;
+}
+
+IstantaneaEdificio IstantaneaEdificio::prendi(const MainWindow& w)
+{
+    IstantaneaEdificio ist;
+    ist.piani.resize(size_t(w.piani.size()));
+    for (int i = 0; i < w.piani.size(); ++i) {
+        CustomGraphicFloor* piano = w.piani[i];
+        PianoCalcolo& pc = ist.piani[size_t(i)];
+        pc.piano = piano;
+        pc.vivo = !piano->cancellato;
+        pc.primoSetto = int(ist.setti.size());
+        scartaRiferimentiOrfani(piano);
+        if (!pc.vivo)
+            continue;
+        for (QGraphicsItem* figlio : piano->childItems()) {
+            qCDebug(tracciaCalcolo) << "Tipo elemento:" << figlio->type() << "setto"
+                                    << tipoDi(TipoElemento::Tsetto);
+            if (!eDiTipo(figlio, TipoElemento::Tsetto))
+                continue;
+            auto* setto = static_cast<Tsetto*>(figlio);
+            if (setto->cancellato)
+                continue;
+            SettoCalcolo sc;
+            sc.setto = setto;
+            sc.piano = i;
+            sc.lunghezza = setto->Lx;
+            sc.spessore = setto->Ly;
+            sc.altezza = setto->Lz;
+            sc.prPermanente = setto->PrPermanente;
+            sc.prEsercizio = setto->PrEsercizio;
+            const bool materiale = setto->NumMat >= 0 && setto->NumMat < w.materiali.size()
+                && w.materiali[setto->NumMat];
+            if (materiale)
+                sc.densita = w.materiali[setto->NumMat]->Pesospec;
+            else
+                ist.settiSenzaMateriale << QStringLiteral("%1 (%2)").arg(setto->nome, piano->nome);
+            sc.primoCarico = int(ist.carichi.size());
+            for (QGraphicsItem* sotto : setto->childItems()) {
+                if (!eDiTipo(sotto, TipoElemento::TPolCar))
+                    continue;
+                auto* pol = static_cast<TPolCar*>(sotto);
+                if (pol->cancellato)
+                    continue;
+                CaricoCalcolo cc;
+                cc.area = areaGauss(pol->polygon());
+                cc.G1 = pol->PesoProprio;
+                cc.G2 = pol->CarichiPerm;
+                cc.Q = pol->CarichiEser;
+                cc.psiSisma = pol->psiSisma;
+                cc.psiVento = pol->psiVento;
+                ist.carichi.push_back(cc);
+            }
+            sc.numCarichi = int(ist.carichi.size()) - sc.primoCarico;
+            ist.setti.push_back(sc);
+            ist.sagome.push_back(sagomaDi(setto));
+        }
+        pc.numSetti = int(ist.setti.size()) - pc.primoSetto;
+    }
+    return ist;
+}

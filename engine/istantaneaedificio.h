@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QStringList>
+
+#include <vector>
+
+#include "engine/geometriasostegni.h"
+
+class CustomGraphicFloor;
+class MainWindow;
+class Tsetto;
+
+// One wall as the stages of a run read it.
+struct SettoCalcolo {
+    Tsetto* setto = nullptr;  // live for the run
+    int piano = 0;            // index in the window's piani
+    double lunghezza = 0.0;   // m
+    double spessore = 0.0;    // m
+    double altezza = 0.0;     // m
+    double prPermanente = 0.0;  // t/m2
+    double prEsercizio = 0.0;   // t/m2
+    double densita = 0.0;       // t/m3; 0 when the material is missing
+    int primoCarico = 0;  // its load polygons in IstantaneaEdificio::carichi
+    int numCarichi = 0;
+};
+
+// One live load polygon of a wall.
+struct CaricoCalcolo {
+    double area = 0.0;  // m2
+    double G1 = 0.0;    // t/m2
+    double G2 = 0.0;
+    double Q = 0.0;
+    double psiSisma = 0.0;
+    double psiVento = 0.0;
+};
+
+// One entry of the window's piani, deleted floors included so that indices
+// match the list.
+struct PianoCalcolo {
+    CustomGraphicFloor* piano = nullptr;
+    bool vivo = false;
+    int primoSetto = 0;  // its live walls in IstantaneaEdificio::setti, child order
+    int numSetti = 0;
+};
+
+// The live building as a run reads it: one walk over the items, with the
+// outlines mapped to plan coordinates and the materials checked. Taken at
+// the start of a run; its pointers are valid while the model is unchanged.
+class IstantaneaEdificio
+{
+public:
+    // Walks the window's floors, walls and load polygons.
+    static IstantaneaEdificio prendi(const MainWindow& finestra);
+
+    bool materialiValidi() const { return settiSenzaMateriale.isEmpty(); }
+    int numeroPiani() const { return int(piani.size()); }
+    bool pianoVivo(int i) const { return i >= 0 && i < numeroPiani() && piani[size_t(i)].vivo; }
+
+    std::vector<PianoCalcolo> piani;
+    std::vector<SettoCalcolo> setti;
+    std::vector<SagomaSetto> sagome;  // parallel to setti
+    std::vector<CaricoCalcolo> carichi;
+    // "name (floor)" of each live wall whose material index names no material.
+    QStringList settiSenzaMateriale;
+};
+
+// The wall's outline in plan coordinates: its four corners mapped with its
+// position; the centred outline of its line when it has none.
+SagomaSetto sagomaDi(const Tsetto* setto);
