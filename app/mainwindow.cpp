@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QUndoStack>
 
+#include "app/assistant.h"
 #include "app/paginafoglio.h"
 #include "app/risorse.h"
 #include "editor/brushcombobox.h"
@@ -152,12 +153,18 @@ MainWindow::MainWindow(QWidget* parent)
     if (!documenti.isEmpty())
         setWindowFilePath(documenti.first());
 
+    connect(comboRetini, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &MainWindow::changePattern);
     connect(comboPiani, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &MainWindow::changeLayer);
+    connect(undoStack, &QUndoStack::undoTextChanged, this, &MainWindow::updateUndoMenu);
+    connect(undoStack, &QUndoStack::redoTextChanged, this, &MainWindow::updateRedoMenu);
+    // An undo or redo can take away the item a gesture of the editor holds.
+    connect(undoStack, &QUndoStack::indexChanged, scene, [this] { scene->verificaGesti(); });
 
     statusBar()->showMessage(tr("Ready"));
     statusBar()->setFont(QFont(QStringLiteral("Courier")));
     statusBar()->addWidget(new QLabel(QStringLiteral("Armatura ordinaria")));
 
+    assistant = new Assistant;
     passoGriglia = 0.0;
     ui->actionNessuna->setChecked(true);
     tipoStruttura = 2;
@@ -167,8 +174,11 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow()
 {
-    delete ui;
+    // The stack announces its texts once more while it goes: let it go
+    // while the actions that show them are still there.
     delete undoStack;
+    delete ui;
+    delete assistant;
     delete printer;
     delete brushCorrente;
     delete comboRetini;

@@ -9,6 +9,7 @@
 #include "app/datisettodefault.h"
 #include "model/formatter.h"
 
+class Assistant;
 class CustomGraphicFloor;
 class GridRect;
 class Tmateriale;
@@ -22,7 +23,9 @@ class QAction;
 class QActionGroup;
 class QBrush;
 class QComboBox;
+class QDataStream;
 class QGraphicsView;
+class QPageSetupDialog;
 class QPrinter;
 class QUndoStack;
 class Scene;
@@ -73,6 +76,14 @@ public:
     void setFormatCarichi(const Formatter& f) { formatCarichi = f; }
     void setFormatCoefficienti(const Formatter& f) { formatCoefficienti = f; }
     void setFormatRigidezza(const Formatter& f) { formatRigidezza = f; }
+
+    int getCurrentVersion() const { return currentVersion; }
+    QString getCurrentStringVersion() const { return currentStringVersion; }
+
+    // Reached only through the "Esporta" and "Importa" image actions; plain
+    // members, since no action of the form carries these names.
+    void on_actionImage_Export_triggered();
+    void on_actionImage_Import_triggered();
 
     // Floor selector and floor display.
     void aggiornaMenuPiani();
@@ -136,7 +147,10 @@ public:
     brushComboBox* comboRetini = nullptr;
     QString nomeFile;
     int tracciamento = 1;  // 0 left, 1 centre, 2 right
+    Assistant* assistant = nullptr;
     double passoGriglia = 0.0;  // cm, 0 = no snapping
+    // Built on first use, without parent and without a printer of the window's.
+    QPageSetupDialog* dialogoImpostaPagina = nullptr;
     int versioneFile = 0;
     int currentVersion = 3110;
     QString currentStringVersion = QStringLiteral("4FC");
@@ -145,8 +159,33 @@ public:
     // Called by the editor when the zoom rectangle has been applied.
     void selectZoom_Finestra(bool checked);
 
+    // Opening a project file: the window's project is replaced only by a
+    // file read whole; otherwise a message says so and nothing changes.
+    bool loadFile(const QString& path);
+    // The graphic-parameters and colour-scale blocks of the project and
+    // settings files; a reader keeps the window's values unless the whole
+    // block was read.
+    void saveParametriGrafico(QDataStream& out);
+    void loadParametriGrafico(QDataStream& in);
+    void saveColors(QDataStream& out);
+    void loadColors(QDataStream& in);
+    // Code edition and drift limits, without touching the menu.
+    void setNormativa(int n);
+    // Check marks of the structure kind and of the switches from the fields.
+    void aggiustaMenu();
+
 public slots:
     void changeLayer(int entry);
+    // Code edition; also applied by the project file reader.
+    void on_actionNTC_2018_triggered();
+    void on_actionNTC_2008_triggered();
+    // Paint request of the print preview.
+    void printPreview(QPrinter* printer);
+    // Undo and redo actions name the step they would take.
+    void updateUndoMenu(const QString& text);
+    void updateRedoMenu(const QString& text);
+    // Fill brush of free polygons from an entry of the hatch list.
+    void changePattern(int entry);
 
 private slots:
     // View: zoom and snap step.
@@ -165,6 +204,41 @@ private slots:
     void on_action20_cm_triggered();
     void on_action50_cm_triggered();
     void on_action100_cm_triggered();
+    // Printing, PDF and image exchange.
+    void on_actionPrint_triggered();
+    void on_actionPrint_Preview_triggered();
+    void on_actionPrint_Setup_triggered();
+    void on_actionPDF_2_triggered();
+    void on_actionImmagine_2_triggered();
+    void on_actionImmagine_triggered();
+    void on_actionCopy_triggered();
+    void on_actionPaste_triggered();
+    // Help menu.
+    void on_actionGuida_Pilastrix_triggered();
+    void on_actionPilastrix_triggered();
+    void on_actionQt_triggered();
+    // Editing actions and tool modes.
+    void on_selectAction_triggered();
+    void on_actionIntroduzione_setti_triggered();
+    void on_actionIntroduzione_fondazioni_triggered();
+    void on_actionIntroduzione_rettangoli_di_carico_triggered();
+    void on_actionPoligoni_di_carico_triggered();
+    void on_lineAction_triggered();
+    void on_actiontext_triggered();
+    void on_actionUndo_triggered();
+    void on_actionRedo_triggered();
+    void on_actionDelete_triggered();
+    void on_actionCancella_tutti_i_setti_triggered();
+    void on_actionCancella_le_fondazioni_triggered();
+    void on_actionCancella_tutti_i_poligoni_triggered();
+    void on_actionPorta_avanti_triggered();
+    void on_actionPorta_dietro_triggered();
+    void on_actioninterniEsterni_triggered();
+    void on_actionunisciSetti_triggered();
+    void on_actionSinistra_triggered();
+    void on_actionCentro_triggered();
+    void on_actionDestra_triggered();
+    void on_actionFont_triggered();
 
 private:
     void scegliPassoGriglia(QAction* azione, double passo);

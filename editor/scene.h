@@ -3,13 +3,16 @@
 #include <QGraphicsScene>
 #include <QPointF>
 
+class CustomGraphicFloor;
 class CustomLineItem;
 class CustomPolygonItem;
 class MainWindow;
+class QFont;
 class QGraphicsLineItem;
 class QGraphicsPathItem;
 class QGraphicsRectItem;
 class QGraphicsView;
+class QUndoCommand;
 class Tsetto;
 
 // The plan editor: holds the whole building model of one document window and
@@ -55,6 +58,50 @@ public:
     void NumeraCarichi();
     void AggiornaVisibilitaNumeri();
 
+    // Arranging and joining the selected elements. Stacking and fonts mark
+    // the document modified; joining walls and flipping their external flag
+    // also mark the results out of date.
+    Tsetto* GetFirstSetto(CustomGraphicFloor* floor);
+    Tsetto* GetLastSetto(CustomGraphicFloor* floor);
+    void PortaIndietro();
+    void PortaAvanti();
+    void invertiEsternoInterno();
+    void UnisciSettiSelezionati();
+    bool UpdateFontText(QFont font);
+    // Enables or disables the pictures, texts and imported drawings of every
+    // live floor.
+    void bloccaElementiGrafici(bool enabled);
+    // Outlines and grips of every live wall and strip, after a file is read.
+    void CalcolaPoligoni();
+
+    // Deleting: one undoable step for the selection; the delete-all
+    // operations first add every reachable live element of their kind to it.
+    void deleteSelectedElements();
+    void cancellaSetti();
+    void cancellaCarichi();
+    void cancellaFondazioni();
+
+    // Gesture state. dimenticaGesti forgets every gesture in progress (the
+    // model is about to be replaced); verificaGesti drops the pointers whose
+    // item has left the model (undone, deleted, on a deleted floor);
+    // abbandonaGesti withdraws a line or polygon still being drawn, so that
+    // another command never lands between it and its own addition.
+    void dimenticaGesti();
+    void verificaGesti();
+    void abbandonaGesti();
+    // Emptying the scene destroys every item: the gestures are forgotten first.
+    void clear();
+    // Takes a command back out of the history when it is the newest one,
+    // as if it had never been pushed; false, and nothing done, otherwise.
+    bool ritiraComando(const QUndoCommand* comando);
+    // Takes back an element whose gesture ended in nothing, with the command
+    // that added it: withdrawn and destroyed when that command is the newest,
+    // otherwise hidden and flagged deleted so that its addition shows nothing.
+    void scartaElemento(QGraphicsItem* elemento, const QUndoCommand* comando);
+    // The current floor when it exists and is live; null otherwise.
+    CustomGraphicFloor* pianoCorrenteVivo() const;
+    void mostraStato(const QString& testo);
+
     MainWindow* mainWindow = nullptr;
     Mode mode = Nessuno;
     Mode previousMode = Nessuno;
@@ -64,6 +111,27 @@ public:
     CustomPolygonItem* poligonoCorrente = nullptr;
     Tsetto* settoCorrente = nullptr;
     QGraphicsRectItem* rettangoloSelezione = nullptr;
+    // The command pushed by the press of the gesture in progress (a move, or
+    // the addition of a line), and the addition of the polygon being drawn;
+    // only these may be withdrawn by the gesture.
+    const QUndoCommand* comandoPressione = nullptr;
+    const QUndoCommand* comandoPoligono = nullptr;
+    // The window's marks before the press of a select gesture: a click that
+    // moved nothing leaves them as they were.
+    bool ricalcolarePrimaDellaPressione = false;
+    bool modificatoPrimaDellaPressione = false;
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    void wheelEvent(QGraphicsSceneWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dragMoveEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dragLeaveEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dropEvent(QGraphicsSceneDragDropEvent* event) override;
 
 private:
     double passoGriglia() const;

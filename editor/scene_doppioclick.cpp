@@ -1,0 +1,167 @@
+// The double click of the plan editor: it finishes the load polygon being
+// drawn, or opens the dialog of the element under the pointer.
+
+#include "editor/scene.h"
+
+#include <QGraphicsPixmapItem>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
+#include <QUndoStack>
+
+#include "app/dialoghimodali.h"
+#include "app/mainwindow.h"
+#include "dialogs/elements/dialogcarpol.h"
+#include "dialogs/elements/dialogcoordinate.h"
+#include "dialogs/elements/parametrifondazionedialog.h"
+#include "dialogs/elements/parametrisettodialog.h"
+#include "editor/modifycommand.h"
+#include "editor/recthandle.h"
+#include "model/tfondrec.h"
+#include "model/tipoelemento.h"
+#include "model/tpolcar.h"
+#include "model/tsetto.h"
+
+namespace {
+
+bool accettato(QDialog& d)
+{
+    return DialoghiModali::esegui(d) == QDialog::Accepted;
+}
+
+void finisciPoligonoCarico(Scene& s, Qt::KeyboardModifiers modificatori)
+{
+    MainWindow* w = s.mainWindow;
+    // A free polygon begun in its own mode is not finished here.
+    if (!w || !eDiTipo(s.poligonoCorrente, TipoElemento::TPolCar))
+        return;
+    auto* poligono = static_cast<TPolCar*>(s.poligonoCorrente);
+    const QUndoCommand* aggiunta = s.comandoPoligono;
+
+    DialogCarPol d(w);
+    d.initDialog(poligono);
+    const bool ok = accettato(d);
+    s.poligonoCorrente = nullptr;
+    s.comandoPoligono = nullptr;
+    if (!ok) {
+        s.scartaElemento(poligono, aggiunta);
+        return;
+    }
+    // The last vertex is the one that followed the pointer.
+    QPolygonF vertici = poligono->polygon();
+    if (!vertici.isEmpty())
+        vertici.removeLast();
+    poligono->setPolygon(vertici);
+    if (vertici.isEmpty())
+        poligono->createSelectionPolygon();
+    else
+        poligono->setAdjustedPoly(vertici.size() - 1, vertici.last(), modificatori);
+    w->setCaricoDefault(poligono);
+    s.NumeraCarichi();
+    poligono->addHandles();
+    if (w->graphicsView)
+        w->graphicsView->setMouseTracking(false);
+}
+
+void apriDialogoSetto(Scene& s, Tsetto* muro)
+{
+    MainWindow* w = s.mainWindow;
+    ParametriSettoDialog d(w);
+    w->undoStack->push(new ModifyCommand(muro, &s));
+    d.initDialog(muro);
+    if (accettato(d))
+        muro->updateSelectionPolygon();
+}
+
+void apriDialogoCarico(Scene& s, TPolCar* poligono)
+{
+    MainWindow* w = s.mainWindow;
+    DialogCarPol d(w);
+    w->undoStack->push(new ModifyCommand(poligono, &s));
+    d.initDialog(poligono);
+    accettato(d);
+}
+
+void apriDialogoFondazione(Scene& s, Tfondrec* striscia)
+{
+    ParametriFondazioneDialog d(s.mainWindow);
+    d.initDialog(striscia);
+    if (accettato(d))
+        striscia->updateSelectionPolygon();
+}
+
+void apriDialogoManiglia(Scene& s, rectHandle* maniglia)
+{
+    DialogCoordinate d(s.mainWindow);
+    d.InitDialog(maniglia);
+    accettato(d);
+}
+
+// Opens the dialog of the topmost item under the pointer that has one, and
+// only that one. True when an item took the double click.
+bool apriDialogoSotto(Scene& s, QPointF punto)
+{
+    const QGraphicsView* vista = s.mainWindow->graphicsView;
+    // Grips ignore the view's transformation: with it they are hit at the
+    // size they are drawn.
+    const QList<QGraphicsItem*> sotto = s.items(punto, Qt::IntersectsItemShape, Qt::DescendingOrder,
+                                                vista ? vista->transform() : QTransform());
+    for (QGraphicsItem* item : sotto) {
+        // A locked or hidden item takes no pointer input, double clicks included.
+        if (!item->isVisible() || !item->isEnabled() || eCancellato(item))
+            continue;
+        const int tipo = item->type();
+        if (tipo == tipoDi(TipoElemento::Tsetto)) {
+            apriDialogoSetto(s, static_cast<Tsetto*>(item));
+            return true;
+        }
+        if (tipo == tipoDi(TipoElemento::Tfondrec)) {
+            apriDialogoFondazione(s, static_cast<Tfondrec*>(item));
+            return true;
+        }
+        if (tipo == tipoDi(TipoElemento::TPolCar)) {
+            // A load polygon lies on its wall; where the wall is under the
+            // pointer too, the wall is what the user meant.
+            QGraphicsItem* padre = item->parentItem();
+            if (eDiTipo(padre, TipoElemento::Tsetto) && sotto.contains(padre))
+                apriDialogoSetto(s, static_cast<Tsetto*>(padre));
+            else
+                apriDialogoCarico(s, static_cast<TPolCar*>(item));
+            return true;
+        }
+        if (tipo == tipoDi(TipoElemento::rectHandle)) {
+            apriDialogoManiglia(s, static_cast<rectHandle*>(item));
+            return true;
+        }
+        // Pictures, texts and imported drawings have a transformation
+        // dialog of their own, which the editor does not open yet: the
+        // double click ends on them with nothing opened.
+        if (tipo == QGraphicsPixmapItem::Type || tipo == QGraphicsTextItem::Type
+            || tipo == tipoDi(TipoElemento::DXFGraphicsItem))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Scene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    verificaGesti();
+    // The double click ends whatever its first press began: the release that
+    // follows must not withdraw anything.
+    selezioneNonVuota = false;
+    comandoPressione = nullptr;
+
+    if (mode == PoligoniCarico && poligonoCorrente) {
+        finisciPoligonoCarico(*this, event->modifiers());
+        return;
+    }
+    if (mode == Selezione && mainWindow) {
+        // The dialog's command must not land between a polygon still being
+        // drawn and its own addition.
+        if (poligonoCorrente)
+            abbandonaGesti();
+        apriDialogoSotto(*this, event->scenePos());
+    }
+}
