@@ -75,11 +75,16 @@ QVector<QLine> lineeGriglia(const QRectF& s, double intervallo)
     const int altezza = int(-s.height());
 
     const int colonne = int(s.width() / intervallo);
+    const int righe = int(s.height() / intervallo);
+    // A sheet read from a file may be any size: past this many lines the
+    // grid is denser than the screen can show and would only stall painting.
+    if (double(colonne) + double(righe) > massimoLineeGriglia)
+        return linee;
+    linee.reserve(colonne + righe + 3);
     for (int i = 0; i <= colonne; ++i) {
         const int x = int(i * intervallo - offsetX);
         linee.append(QLine(x, 0, x, altezza));
     }
-    const int righe = int(s.height() / intervallo);
     for (int j = 0; righe >= -1 && j >= -(righe + 1); --j) {
         const int y = int(j * intervallo - offsetY);
         linee.append(QLine(0, y, larghezza, y));

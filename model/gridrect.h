@@ -25,8 +25,11 @@ public:
 // in the sheet's own coordinates: the vertical lines first, then the
 // horizontal ones. They fall on the plan's multiples of the interval; lines
 // outside the sheet are left to the clip. No lines for an interval below
-// 1 cm, whose whole part cannot serve as modulus.
+// 1 cm, whose whole part cannot serve as modulus, nor for a grid of more
+// than massimoLineeGriglia lines.
 QVector<QLine> lineeGriglia(const QRectF& foglioInScena, double intervallo);
+// More lines than this and the sheet shows no grid.
+constexpr int massimoLineeGriglia = 40000;
 
 // The sheet reader of project files of the given version: files older than
 // 102 hold no position, and the sheet keeps the one it has.

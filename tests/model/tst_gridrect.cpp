@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include "model/gridrect.h"
 
 #include <QDataStream>
@@ -112,6 +113,7 @@ private slots:
     void costruzione();
     void linee_data();
     void linee();
+    void grigliaTroppoFitta();
     void disegno_data();
     void disegno();
     void recordBytes();
@@ -174,6 +176,18 @@ void TestGridRect::linee()
     std::sort(y.begin(), y.end(), std::greater<int>());
     QCOMPARE(x, xs);
     QCOMPARE(y, ys);
+}
+
+void TestGridRect::grigliaTroppoFitta()
+{
+    // A sheet of a damaged file, 1000 km wide with a 1 cm grid: no grid,
+    // rather than a billion lines on every repaint.
+    QElapsedTimer tempo;
+    tempo.start();
+    QVERIFY(lineeGriglia(QRectF(0, -1e8, 1e8, 1e8), 1.0).isEmpty());
+    QVERIFY(tempo.elapsed() < 1000);
+    // The largest sheet a new window gets keeps its 1 cm grid.
+    QVERIFY(lineeGriglia(QRectF(0, -5000, 5000, 5000), 1.0).size() > 10000);
 }
 
 void TestGridRect::disegno_data()
