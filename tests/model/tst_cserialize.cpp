@@ -1,3 +1,5 @@
+#include <memory>
+#include <QRandomGenerator>
 #include <QAction>
 #include <QBuffer>
 #include <QDataStream>
@@ -53,6 +55,7 @@ private slots:
     void fileDanneggiati_data();
     void fileDanneggiati();
     void troncamenti();
+    void bitInvertiti();
 };
 
 namespace {
@@ -1177,6 +1180,51 @@ void TestCSerialize::troncamenti()
         QVERIFY2(Impronta::di(w, aperto.setto) == prima, qPrintable(QStringLiteral("taglio a %1 byte").arg(taglio)));
     }
     QVERIFY2(tempo.elapsed() < 60000, qPrintable(QString::number(tempo.elapsed())));
+}
+
+void TestCSerialize::bitInvertiti()
+{
+    QByteArray dati;
+    {
+        MainWindow a;
+        costruisciProgettoRicco(a);
+        QTemporaryDir dir;
+        const QString percorso = dir.filePath(QStringLiteral("ricco.pltw"));
+        QVERIFY(CSerialize::saveGraphics(percorso, &a));
+        dati = leggiFile(percorso);
+    }
+
+    // Damaged copies of a real project: a refused one leaves the open
+    // project exactly as it was; an accepted one (a flipped bit inside a
+    // value) is simply a project, and the next copy goes to a fresh window.
+    QRandomGenerator casuale(20261217);
+    auto aperto = std::make_unique<ProgettoAperto>();
+    Impronta prima = Impronta::di(aperto->w, aperto->setto);
+    QTemporaryDir dir;
+    CatturaMessaggi messaggi;
+    QElapsedTimer tempo;
+    tempo.start();
+    int rifiutati = 0;
+    for (int prova = 0; prova < 2000; ++prova) {
+        QByteArray copia = dati;
+        const int inversioni = 1 + int(casuale.bounded(4));
+        for (int k = 0; k < inversioni; ++k) {
+            const int posizione = int(casuale.bounded(copia.size()));
+            copia[posizione] = char(copia[posizione] ^ char(1 << casuale.bounded(8)));
+        }
+        const QString percorso = scrivi(dir, QStringLiteral("invertito.pltw"), copia);
+        messaggi.svuota();
+        if (aperto->w.loadFile(percorso)) {
+            aperto = std::make_unique<ProgettoAperto>();
+            prima = Impronta::di(aperto->w, aperto->setto);
+            continue;
+        }
+        ++rifiutati;
+        QCOMPARE(messaggi.quanti(), 1);
+        QVERIFY2(Impronta::di(aperto->w, aperto->setto) == prima, qPrintable(QStringLiteral("prova %1").arg(prova)));
+    }
+    QVERIFY(rifiutati > 0);
+    QVERIFY2(tempo.elapsed() < 120000, qPrintable(QString::number(tempo.elapsed())));
 }
 
 PILASTRIX_TEST_MAIN(TestCSerialize)
