@@ -4,6 +4,8 @@
 
 #include "model/cserialize.h"
 
+#include <cmath>
+
 #include <QBuffer>
 #include <QDataStream>
 #include <QDebug>
@@ -624,12 +626,42 @@ bool CSerialize::leggiTutto(const QByteArray& dati, Scene* scene, ProgettoLetto&
     return leggiCoda(s, p) && s.status() == QDataStream::Ok;
 }
 
+namespace {
+
+// A building plan spans metres, not the universe: a damaged file can hold
+// any finite coordinate, and Qt's views and scroll bars overflow their
+// integer arithmetic on extents far beyond this (1000 km).
+constexpr double estensioneMassima = 1e8;  // cm
+
+bool entroEstensione(const QGraphicsItem* item)
+{
+    if (!item)
+        return true;
+    const QRectF r = item->sceneBoundingRect() | item->mapRectToScene(item->childrenBoundingRect());
+    return std::isfinite(r.left()) && std::isfinite(r.right()) && std::isfinite(r.top())
+           && std::isfinite(r.bottom()) && std::fabs(r.left()) <= estensioneMassima
+           && std::fabs(r.right()) <= estensioneMassima && std::fabs(r.top()) <= estensioneMassima
+           && std::fabs(r.bottom()) <= estensioneMassima;
+}
+
+bool estensioneAmmessa(const ProgettoLetto& p)
+{
+    if (!entroEstensione(p.foglio) || !entroEstensione(p.camera) || !entroEstensione(p.fondazioni))
+        return false;
+    for (const CustomGraphicFloor* piano : p.piani)
+        if (!entroEstensione(piano))
+            return false;
+    return true;
+}
+
+}  // namespace
+
 CSerialize::Esito CSerialize::leggiDati(const QByteArray& dati, Scene* scene)
 {
     if (!scene || !scene->mainWindow)
         return Esito::NonValido;
     ProgettoLetto progetto;
-    if (!leggiTutto(dati, scene, progetto))
+    if (!leggiTutto(dati, scene, progetto) || !estensioneAmmessa(progetto))
         return Esito::NonValido;
     applica(progetto, scene);
     return Esito::Letto;

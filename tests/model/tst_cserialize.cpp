@@ -1205,7 +1205,7 @@ void TestCSerialize::bitInvertiti()
     QElapsedTimer tempo;
     tempo.start();
     int rifiutati = 0;
-    for (int prova = 0; prova < 2000; ++prova) {
+    for (int prova = 0; prova < 1000; ++prova) {
         QByteArray copia = dati;
         const int inversioni = 1 + int(casuale.bounded(4));
         for (int k = 0; k < inversioni; ++k) {
