@@ -23,6 +23,7 @@ class QAction;
 class QActionGroup;
 class QBrush;
 class QComboBox;
+class QCloseEvent;
 class QDataStream;
 class QGraphicsView;
 class QPageSetupDialog;
@@ -162,6 +163,11 @@ public:
     // Opening a project file: the window's project is replaced only by a
     // file read whole; otherwise a message says so and nothing changes.
     bool loadFile(const QString& path);
+    // Offers to save unsaved work, then reads the file; true when the window
+    // now holds the file's project.
+    bool openDocument(QString path);
+    // True for an existing regular file (a folder is not one).
+    static bool fileExists(QString path);
     // The graphic-parameters and colour-scale blocks of the project and
     // settings files; a reader keeps the window's values unless the whole
     // block was read.
@@ -186,6 +192,9 @@ public slots:
     void updateRedoMenu(const QString& text);
     // Fill brush of free polygons from an entry of the hatch list.
     void changePattern(int entry);
+    // Runs the calculation the settings call for, marks the results current
+    // and recolours the walls; nothing when no floor holds a live wall.
+    void FaiCalcoliNecessari();
 
 private slots:
     // View: zoom and snap step.
@@ -239,8 +248,28 @@ private slots:
     void on_actionCentro_triggered();
     void on_actionDestra_triggered();
     void on_actionFont_triggered();
+    // JSON project import ("Importa", "Documento JSON").
+    void on_actionJSON_triggered();
+    // Recalculation.
+    void on_actionRicalcola_triggered();
+    // Documents: new, open, save, quit.
+    void on_actionNuovo_Documento_triggered();
+    void on_actionApri_triggered();
+    void on_actionSave_triggered();
+    void on_actionSalva_col_nome_triggered();
+    void on_actionEsci_triggered();
+
+protected:
+    // Offers to save a modified document; the window stays open when the
+    // user cancels or the save does not complete.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The save question: false when the caller must stop (Cancel, or a
+    // save that did not complete).
+    bool offriSalvataggio();
+    // Writes the project; on failure says so and leaves the modified mark.
+    bool salvaIn(const QString& path);
     void scegliPassoGriglia(QAction* azione, double passo);
 
     Formatter formatPressione;

@@ -17,6 +17,7 @@
 #include "dialogs/elements/parametrisettodialog.h"
 #include "editor/modifycommand.h"
 #include "editor/recthandle.h"
+#include "exchange/dialogparametritrasformazione.h"
 #include "model/tfondrec.h"
 #include "model/tipoelemento.h"
 #include "model/tpolcar.h"
@@ -97,6 +98,15 @@ void apriDialogoManiglia(Scene& s, rectHandle* maniglia)
     accettato(d);
 }
 
+// The dialog writes the underlay and marks the document itself; an underlay
+// is no calculation input, so nothing goes on the undo stack.
+void apriDialogoTrasformazione(Scene& s, QGraphicsItem* sottofondo)
+{
+    DialogParametriTrasformazione d(s.mainWindow);
+    d.InitDialog(sottofondo);
+    accettato(d);
+}
+
 // Opens the dialog of the topmost item under the pointer that has one, and
 // only that one. True when an item took the double click.
 bool apriDialogoSotto(Scene& s, QPointF punto)
@@ -133,12 +143,11 @@ bool apriDialogoSotto(Scene& s, QPointF punto)
             apriDialogoManiglia(s, static_cast<rectHandle*>(item));
             return true;
         }
-        // Pictures, texts and imported drawings have a transformation
-        // dialog of their own, which the editor does not open yet: the
-        // double click ends on them with nothing opened.
         if (tipo == QGraphicsPixmapItem::Type || tipo == QGraphicsTextItem::Type
-            || tipo == tipoDi(TipoElemento::DXFGraphicsItem))
+            || tipo == tipoDi(TipoElemento::DXFGraphicsItem)) {
+            apriDialogoTrasformazione(s, item);
             return true;
+        }
     }
     return false;
 }

@@ -5,6 +5,8 @@
 #include "engine/tracciacalcolo.h"
 #include "model/customgraphicfloor.h"
 #include "model/geometrialinea.h"
+#include "model/geometriapoligono.h"
+#include "model/tfondrec.h"
 #include "model/tipoelemento.h"
 #include "model/tmateriale.h"
 #include "model/tpolcar.h"
@@ -33,6 +35,38 @@ void scartaRiferimentiOrfani(CustomGraphicFloor* piano)
     verifica(m.settoMinOrtogonale);
     verifica(m.settoMinPressoflessione);
     verifica(m.settoMinRibaltamento);
+}
+
+// The strips in plan metres with Y up, as the foundation stages read them.
+// A strip whose material index names none has no weight: it is listed with
+// the walls without material, so that the run stops rather than leave the
+// strip's own weight out of the soil pressures.
+void prendiFondazioni(const MainWindow& w, IstantaneaEdificio& ist)
+{
+    for (QGraphicsItem* figlio : w.pianoFondazioni->childItems()) {
+        if (!eDiTipo(figlio, TipoElemento::Tfondrec))
+            continue;
+        auto* f = static_cast<Tfondrec*>(figlio);
+        if (f->cancellato)
+            continue;
+        FondazioneCalcolo fc;
+        fc.striscia = f;
+        fc.lunghezza = f->Lx;
+        fc.larghezza = f->Ly;
+        fc.altezza = f->Lz;
+        fc.Xg = f->Xg;
+        fc.Yg = f->Yg;
+        fc.angolo = f->angolo;
+        fc.prPermanente = f->PrPermanente;
+        fc.prEsercizio = f->PrEsercizio;
+        if (f->NumMat >= 0 && f->NumMat < w.materiali.size() && w.materiali[f->NumMat])
+            fc.densita = w.materiali[f->NumMat]->Pesospec;
+        else
+            ist.settiSenzaMateriale << QStringLiteral("%1 (%2)").arg(f->nome, w.pianoFondazioni->nome);
+        for (const QPointF& p : sagomaDi(f).contorno)
+            fc.contorno << QPointF(p.x() * 0.01, -p.y() * 0.01);
+        ist.fondazioni.push_back(fc);
+    }
 }
 
 } // namespace
@@ -80,9 +114,10 @@ IstantaneaEdificio IstantaneaEdificio::prendi(const MainWindow& w)
             sc.prEsercizio = setto->PrEsercizio;
             const bool materiale = setto->NumMat >= 0 && setto->NumMat < w.materiali.size()
                 && w.materiali[setto->NumMat];
-            if (materiale)
-                sc.densita = w.materiali[setto->NumMat]->Pesospec;
-            else
+            if (materiale) {
+                sc.materiale = w.materiali[setto->NumMat];
+                sc.densita = sc.materiale->Pesospec;
+            } else
                 ist.settiSenzaMateriale << QStringLiteral("%1 (%2)").arg(setto->nome, piano->nome);
             sc.primoCarico = int(ist.carichi.size());
             for (QGraphicsItem* sotto : setto->childItems()) {
@@ -98,6 +133,7 @@ IstantaneaEdificio IstantaneaEdificio::prendi(const MainWindow& w)
                 cc.Q = pol->CarichiEser;
                 cc.psiSisma = pol->psiSisma;
                 cc.psiVento = pol->psiVento;
+                cc.baricentro = baricentroPoligono(pol->mapToScene(pol->polygon())).baricentro;
                 ist.carichi.push_back(cc);
             }
             sc.numCarichi = int(ist.carichi.size()) - sc.primoCarico;
@@ -106,5 +142,7 @@ IstantaneaEdificio IstantaneaEdificio::prendi(const MainWindow& w)
         }
         pc.numSetti = int(ist.setti.size()) - pc.primoSetto;
     }
+    if (w.pianoFondazioni)
+        prendiFondazioni(w, ist);
     return ist;
 }

@@ -8,6 +8,8 @@
 
 class CustomGraphicFloor;
 class MainWindow;
+class Tfondrec;
+class Tmateriale;
 class Tsetto;
 
 // One wall as the stages of a run read it.
@@ -20,6 +22,7 @@ struct SettoCalcolo {
     double prPermanente = 0.0;  // t/m2
     double prEsercizio = 0.0;   // t/m2
     double densita = 0.0;       // t/m3; 0 when the material is missing
+    const Tmateriale* materiale = nullptr;  // null when the index names none
     int primoCarico = 0;  // its load polygons in IstantaneaEdificio::carichi
     int numCarichi = 0;
 };
@@ -32,6 +35,22 @@ struct CaricoCalcolo {
     double Q = 0.0;
     double psiSisma = 0.0;
     double psiVento = 0.0;
+    QPointF baricentro;  // plan cm, y down: which side of its wall it bears on
+};
+
+// One live foundation strip of the foundation floor.
+struct FondazioneCalcolo {
+    Tfondrec* striscia = nullptr;
+    double lunghezza = 0.0;  // m
+    double larghezza = 0.0;  // m
+    double altezza = 0.0;    // m
+    double Xg = 0.0;         // m, Y up
+    double Yg = 0.0;
+    double angolo = 0.0;     // rad, as the model measures it (y down)
+    double prPermanente = 0.0;  // t/m2
+    double prEsercizio = 0.0;
+    double densita = 0.0;       // t/m3; 0 when the material is missing
+    QPolygonF contorno;         // four corners, m, Y up
 };
 
 // One entry of the window's piani, deleted floors included so that indices
@@ -49,7 +68,8 @@ struct PianoCalcolo {
 class IstantaneaEdificio
 {
 public:
-    // Walks the window's floors, walls and load polygons.
+    // Walks the window's floors, walls and load polygons, and the strips
+    // of the foundation floor.
     static IstantaneaEdificio prendi(const MainWindow& finestra);
 
     bool materialiValidi() const { return settiSenzaMateriale.isEmpty(); }
@@ -60,6 +80,7 @@ public:
     std::vector<SettoCalcolo> setti;
     std::vector<SagomaSetto> sagome;  // parallel to setti
     std::vector<CaricoCalcolo> carichi;
+    std::vector<FondazioneCalcolo> fondazioni;
     // "name (floor)" of each live wall whose material index names no material.
     QStringList settiSenzaMateriale;
 };

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/azionisismiche.h"
 #include "engine/geometriasostegni.h"
 #include "engine/tinters.h"
 #include "model/tgeneraliordnte.h"
@@ -166,6 +167,124 @@ public:
     // floor from the top.
     void Distribuiscicarichi();
 
+    // --- Seismic masses and storey forces ----------------------------------
+    // Weights of the floors and of the building, base shears of condition c.
+    void CalAzOrizzNTE(int c);
+    // Storey forces and shears of condition `cond`.
+    void CalcAzOrizzPianoNTE();
+    // Centres of mass of condition `cond`, moved by the accidental
+    // eccentricity, and their eccentricities from the stiffness centre; the
+    // M markers stand there.
+    void BarMasseNTE();
+    // The same for conditions 1 to 4 of the vertical loads, without
+    // accidental eccentricity; condition 1 counts the variable loads.
+    void BarMasse();
+
+    // --- Wall stiffness and stiffness centre -------------------------------
+    void CalcRigidSetto();
+    // Stiffness centre of every live floor; the R markers stand there. A
+    // direction without stiffness is reported and keeps its coordinate.
+    void BarRigid();
+    // First period (s) of a wall strip bending out of its plane.
+    double CalcolaPeriodoSetto(double h, double t, double gamma, double E);
+
+    // --- Storey shear to walls and moments handed down ---------------------
+    // Polar stiffness of the floors and TX, TY of the walls, condition `cond`.
+    void CalcForzaOrizzSettoNTE();
+    // MX, MY and N at the base of every live wall, condition `cond`.
+    void CalAzSettiNTE();
+    // Mean stress and G / E of the live walls of floor i.
+    void assegnaSONTE(int i);
+    // Hands MX and MY of condition `cond` (and over several supports the
+    // axial forces of their couple) down to the supporting walls.
+    void DistribuisciMomenti();
+
+    // --- Eccentricities and axial loads of walls ---------------------------
+    // Centroid (m) and area (m2) of a polygon in plan centimetres.
+    void BaricentroPol(QPolygonF* polygon, double& x, double& y, double& area);
+    void CalcolaSolaioSxDx();
+    void CalcolaN1Sup();
+    void calcolaN();
+    // Es, Ea, Ev, Eb of one wall for condition c and section 1 to 3; the
+    // second argument is not read.
+    void TrovaEccentricita(int c, int, Tsetto* setto, int sezione);
+    void CalcoloEccentricita();
+
+    // --- Section resistance by strain compatibility (kg, cm) ---------------
+    // Two bar layers of area As at dp from each face.
+    void VerificaMuraturaNTEOrt(double M, double N, double As, double fyd, double fd, double b, double h,
+                                double dp, int& zona, double& Nu, double& Mu, bool& verificato);
+    // End bars of area As plus the distributed bars of armaturaDiffusa.
+    void VerificaMuraturaNTE(double M, double N, double As, double fyd, double fd, double b, double h,
+                             int& zona, double& Nu, double& Mu, bool& verificato);
+
+    // --- One seismic load condition ----------------------------------------
+    // The stages of condition c that the analysis drivers share, once the
+    // driver has signed the spectral ordinates: loads and their transfer,
+    // storey forces, stiffness and mass centres, shear to the walls, moments
+    // handed down, per-floor actions and eccentricities.
+    void CalcolaCondizione(int c);
+
+    // --- Overturning of walls -------------------------------------------------
+    // Own overturning and resisting moments of the live walls of floor
+    // `piano` for the current condition.
+    void AzioniRibaltanti(int piano);
+    // Hands the overturning (and, unless the external walls are tied to the
+    // floors, the out-of-plane) actions of floor `piano` to the walls that
+    // support them on the next live floor below.
+    void DistribuisciRibaltamento(int piano);
+    // Shares the actions of `setto` among the entries of the interval list
+    // by the midpoints of the gaps; `lunghezza` returns the length shared.
+    void RipartizioneMomentiRibaltanti(bool lungoY, Tsetto* setto, QPointF p1, QPointF p2, double& lunghezza);
+    void VerificaRibaltamento(int piano);
+
+    // --- Out-of-plane actions and check -----------------------------------
+    void AzioniOrtogonali(int piano);
+    // Reduction coefficient Phi for eccentricity e, free height h0 and
+    // thickness t (m), from tabellaPhi.
+    double EstraiPhiTabella(double e, double h0, double t);
+    void VerificaOrtogonale(int piano);
+
+    // --- In-plane shear check ---------------------------------------------
+    // Checks `setto` for condition `cond`; the floor index is not read.
+    void VerificaTaglioNTE(int piano, Tsetto* setto);
+
+    // --- Colour classes ------------------------------------------------------
+    // classeColore of the live walls of floor i, then a repaint.
+    void memorizzacolori2(int i);
+    void AggiornaColori();
+
+    // --- Flexible floors and in-plane check of a floor ---------------------
+    void ForzeUltimeFlessibili(int i);
+    void CalcolaCFlessibile(int i);
+    void VerificaComplanareNTE(int i);
+
+    // --- Foundation pressures ----------------------------------------------
+    // Area and centroid of the live strips; places and shows the F marker.
+    void baricentroFond();
+    // Second moments about the centroid and principal axes.
+    void MomInerFond();
+    // Loads and moments on the foundation plan in condition `cond`.
+    void calcolaAzTotali();
+    // Largest and smallest corner pressure of condition `cond`.
+    void CalcolaPressioniMaxMin();
+    // A plan point (m, Y up) in the principal axes through the centroid.
+    void RuotaAssi(const double& x, const double& y, const double& alpha, double& u, double& v);
+    // Keeps p as the extreme pressure of condition c (1 to 4) when it is one;
+    // `contorno` is the strip's outline in m, Y up.
+    void VediMaxMin(int c, const QPolygonF* contorno, int k, const double& p);
+
+    // --- Linear analysis -----------------------------------------------------
+    // Largest wall displacement (m) of floor `piano` in condition `cond`:
+    // force over stiffness, in both directions or in one.
+    double DeformazioneMassimaLineare(int piano, int nonUsato = 0);
+    double DeformazioneMassimaLineareX(int piano);
+    double DeformazioneMassimaLineareY(int piano);
+    // The linear static seismic analysis of ordinary masonry, four load
+    // conditions. Expects Ti set and annullaCalcolo cleared by the caller;
+    // leaves Se and Sve non-negative and cond as it found it.
+    void CalcolaLineare();
+
     // --- Snapshot of the building -----------------------------------------
     // Takes the snapshot of the live building for the run that starts; inside
     // a recalculation scope the stages of the run share it, outside every
@@ -236,4 +355,6 @@ private:
     // Scratch of the plain transfer, kept so its loop allocates nothing.
     std::vector<AsseSetto> ridottiInferiori;
     std::vector<int> candidatiSostegno;
+    // Scratch of the storey forces, one entry per floor of piani.
+    std::vector<PianoSismico> lavoroPiani;
 };

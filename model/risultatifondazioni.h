@@ -17,4 +17,20 @@ struct RisultatiFondazioni {
     double pressioneMin[4] = {0, 0, 0, 0};
     QPointF puntoPressioneMax[4];            // m
     QPointF puntoPressioneMin[4];
+
+    // Working values of the last evaluation of each condition: the total
+    // load, its first moments about the centroid, the sums of the moments
+    // of the lowest floor's walls, and all of them in the principal axes
+    // (v across the first axis, u along it).
+    double NFondazioni[4] = {0, 0, 0, 0};    // t
+    double MxFondazioni[4] = {0, 0, 0, 0};   // t m, load times (Y - yG)
+    double MyFondazioni[4] = {0, 0, 0, 0};   // t m, load times (X - xG)
+    double MXSetti[4] = {0, 0, 0, 0};        // t m
+    double MYSetti[4] = {0, 0, 0, 0};
+    double M1Fondazioni[4] = {0, 0, 0, 0};   // load times v
+    double M2Fondazioni[4] = {0, 0, 0, 0};   // load times u
+    double MXSettiV[4] = {0, 0, 0, 0};
+    double MXSettiU[4] = {0, 0, 0, 0};
+    double MYSettiV[4] = {0, 0, 0, 0};
+    double MYSettiU[4] = {0, 0, 0, 0};
 };

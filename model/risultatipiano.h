@@ -79,3 +79,62 @@ struct RisultatiPiano {
     MinimiPiano minimiPiano;
     DatiPushoverPiano datiPushoverPiano;
 };
+
+#include "model/risultatisetto.h"
+
+#define PILASTRIX_NUMERO(campo) visitaNumeri(#campo, r.campo, f)
+
+// Calls f(nome, valore) for every double of a floor's results, so that a
+// check over all of them (no NaN, no infinity) is one loop.
+template <class F>
+void perOgniNumero(const RisultatiPiano& r, F&& f)
+{
+    PILASTRIX_NUMERO(pesoPiano);
+    PILASTRIX_NUMERO(pesoTotalePiano);
+    PILASTRIX_NUMERO(forzaInerziale);
+    PILASTRIX_NUMERO(forzaInerzialeSLE);
+    PILASTRIX_NUMERO(forzaPiano);
+    PILASTRIX_NUMERO(forzaPianoSLE);
+    PILASTRIX_NUMERO(taglioPiano);
+    PILASTRIX_NUMERO(taglioPianoSLE);
+    PILASTRIX_NUMERO(taglioInerziale);
+    PILASTRIX_NUMERO(taglioInerzialeSLE);
+    PILASTRIX_NUMERO(XmassaCond);
+    PILASTRIX_NUMERO(YmassaCond);
+    PILASTRIX_NUMERO(Xmassa);
+    PILASTRIX_NUMERO(Ymassa);
+    PILASTRIX_NUMERO(Xrigid);
+    PILASTRIX_NUMERO(Yrigid);
+    PILASTRIX_NUMERO(Ex);
+    PILASTRIX_NUMERO(Ey);
+    PILASTRIX_NUMERO(Jr);
+    PILASTRIX_NUMERO(superficieVentoX);
+    PILASTRIX_NUMERO(superficieVentoY);
+    PILASTRIX_NUMERO(VX);
+    PILASTRIX_NUMERO(VY);
+    PILASTRIX_NUMERO(deformazionePiano);
+    PILASTRIX_NUMERO(deformazionePianoX);
+    PILASTRIX_NUMERO(deformazionePianoY);
+    PILASTRIX_NUMERO(minimiPiano.minOrtogonale);
+    PILASTRIX_NUMERO(minimiPiano.minPressoflessione);
+    PILASTRIX_NUMERO(minimiPiano.minRibaltamento);
+    PILASTRIX_NUMERO(datiPushoverPiano.XRfase);
+    PILASTRIX_NUMERO(datiPushoverPiano.YRfase);
+    PILASTRIX_NUMERO(datiPushoverPiano.momentoInerziaX);
+    PILASTRIX_NUMERO(datiPushoverPiano.momentoInerziaY);
+    PILASTRIX_NUMERO(datiPushoverPiano.rigidezzaTotaleX);
+    PILASTRIX_NUMERO(datiPushoverPiano.rigidezzaTotaleY);
+    PILASTRIX_NUMERO(datiPushoverPiano.exFase);
+    PILASTRIX_NUMERO(datiPushoverPiano.eyFase);
+    PILASTRIX_NUMERO(datiPushoverPiano.forzaReattivaX);
+    PILASTRIX_NUMERO(datiPushoverPiano.forzaReattivaY);
+    PILASTRIX_NUMERO(datiPushoverPiano.Dxrmin);
+    PILASTRIX_NUMERO(datiPushoverPiano.Dyrmin);
+    PILASTRIX_NUMERO(datiPushoverPiano.forzaReattivaPiano);
+    PILASTRIX_NUMERO(datiPushoverPiano.spostamentoPianoX);
+    PILASTRIX_NUMERO(datiPushoverPiano.spostamentoPianoY);
+    PILASTRIX_NUMERO(datiPushoverPiano.spostamentoMaxSetto);
+    PILASTRIX_NUMERO(datiPushoverPiano.spostamentoAzione);
+}
+
+#undef PILASTRIX_NUMERO

@@ -140,3 +140,100 @@ struct RisultatiSetto {
     DatiArmatura datiArmatura;
     DatiInstabilita datiInstabilita;
 };
+
+#include <initializer_list>
+#include <type_traits>
+
+// Calls f(nome, valore) for each double of a field, scalar or array.
+template <class T, class F>
+void visitaNumeri(const char* nome, const T& campo, F& f)
+{
+    if constexpr (std::is_array_v<T>) {
+        for (const auto& e : campo)
+            visitaNumeri(nome, e, f);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        f(nome, double(campo));
+    }
+}
+
+#define PILASTRIX_NUMERO(campo) visitaNumeri(#campo, r.campo, f)
+
+// Calls f(nome, valore) for every double of a wall's results, so that a
+// check over all of them (no NaN, no infinity) is one loop.
+template <class F>
+void perOgniNumero(const RisultatiSetto& r, F&& f)
+{
+    PILASTRIX_NUMERO(caricoPermanente);
+    PILASTRIX_NUMERO(caricoVariabile);
+    PILASTRIX_NUMERO(caricoPermanenteProprio);
+    PILASTRIX_NUMERO(caricoVariabileProprio);
+    PILASTRIX_NUMERO(caricoPermanenteSuperiore);
+    PILASTRIX_NUMERO(caricoVariabileSuperiore);
+    PILASTRIX_NUMERO(RigidX);
+    PILASTRIX_NUMERO(RigidY);
+    PILASTRIX_NUMERO(TX);
+    PILASTRIX_NUMERO(TY);
+    PILASTRIX_NUMERO(MX);
+    PILASTRIX_NUMERO(MY);
+    PILASTRIX_NUMERO(N);
+    PILASTRIX_NUMERO(sigma0);
+    PILASTRIX_NUMERO(rapportoGE);
+    PILASTRIX_NUMERO(carichiSolaioSx);
+    PILASTRIX_NUMERO(carichiSolaioDx);
+    PILASTRIX_NUMERO(N1Sup);
+    PILASTRIX_NUMERO(NSezione);
+    PILASTRIX_NUMERO(Es);
+    PILASTRIX_NUMERO(Ea);
+    PILASTRIX_NUMERO(Ev);
+    PILASTRIX_NUMERO(Eb);
+    PILASTRIX_NUMERO(datiPressoflessione.MPressoflessione);
+    PILASTRIX_NUMERO(datiPressoflessione.sigmaPressoflessione);
+    PILASTRIX_NUMERO(datiPressoflessione.MUltimoPressoflessione);
+    PILASTRIX_NUMERO(CsPressoflessione);
+    PILASTRIX_NUMERO(CsTaglio);
+    for (const DatiTaglio& t : r.datiTaglio)
+        visitaNumeri("datiTaglio.slot", t.slot, f);
+    PILASTRIX_NUMERO(datiOrtogonale.sforzoNormaleOrt);
+    PILASTRIX_NUMERO(datiOrtogonale.accelerazioneOrt);
+    PILASTRIX_NUMERO(datiOrtogonale.momentoVerificaOrt);
+    PILASTRIX_NUMERO(datiOrtogonale.momentoOrt);
+    PILASTRIX_NUMERO(datiOrtogonale.taglioOrt);
+    PILASTRIX_NUMERO(datiOrtogonale.sigmaMediaOrt);
+    PILASTRIX_NUMERO(datiOrtogonale.sforzoUltimoOrt);
+    PILASTRIX_NUMERO(CsOrtogonale);
+    PILASTRIX_NUMERO(datiRibaltamento.momentoRibaltante);
+    PILASTRIX_NUMERO(datiRibaltamento.momentoResistente);
+    PILASTRIX_NUMERO(datiRibaltamento.forzaSommita);
+    PILASTRIX_NUMERO(datiRibaltamento.forzaResistente);
+    PILASTRIX_NUMERO(CsRibaltamento);
+    for (const DatiPushoverSetto* p : {&r.datiPushoverSetto, &r.risultatiX}) {
+        const DatiPushoverSetto& q = *p;
+        for (double v : {q.Kox, q.Koy, q.dox, q.Fu, q.doy, q.dxr, q.dyr})
+            f("datiPushoverSetto", v);
+        visitaNumeri("datiPushoverSetto.Kx", q.Kx, f);
+        visitaNumeri("datiPushoverSetto.Ky", q.Ky, f);
+        visitaNumeri("datiPushoverSetto.dx", q.dx, f);
+        visitaNumeri("datiPushoverSetto.dy", q.dy, f);
+        visitaNumeri("datiPushoverSetto.rox", q.rox, f);
+        visitaNumeri("datiPushoverSetto.roy", q.roy, f);
+        visitaNumeri("datiPushoverSetto.Fxr", q.Fxr, f);
+        visitaNumeri("datiPushoverSetto.Fyr", q.Fyr, f);
+        visitaNumeri("datiPushoverSetto.fix", q.fix, f);
+        visitaNumeri("datiPushoverSetto.fiy", q.fiy, f);
+    }
+    PILASTRIX_NUMERO(datiArmatura.numeroFerriEstremita);
+    PILASTRIX_NUMERO(datiArmatura.areaFerriEstremita);
+    PILASTRIX_NUMERO(datiArmatura.NUltimo);
+    PILASTRIX_NUMERO(datiArmatura.MUltimo);
+    PILASTRIX_NUMERO(datiArmatura.MUltimoOrtogonale);
+    PILASTRIX_NUMERO(datiArmatura.NUltimoOrtogonale);
+    PILASTRIX_NUMERO(datiArmatura.areaFerriDiffusi);
+    PILASTRIX_NUMERO(datiInstabilita.rapportoNAfcd);
+    PILASTRIX_NUMERO(datiInstabilita.snellezzaLimite);
+    PILASTRIX_NUMERO(datiInstabilita.raggioInerzia);
+    PILASTRIX_NUMERO(datiInstabilita.lunghezzaLibera);
+    PILASTRIX_NUMERO(datiInstabilita.snellezza);
+    PILASTRIX_NUMERO(datiInstabilita.CsInstabilita);
+}
+
+#undef PILASTRIX_NUMERO

@@ -9,6 +9,7 @@
 #include "app/mainwindow.h"
 #include "editor/scene.h"
 #include "model/customgraphicfloor.h"
+#include "model/tfondrec.h"
 #include "model/tpolcar.h"
 #include "model/tsetto.h"
 
@@ -75,6 +76,33 @@ Edificio& Edificio::carico(const QPolygonF& poligono, double G1, double G2, doub
     p->psiSisma = psiSisma;
     p->psiVento = psiVento;
     m_ultimoCarico = p;
+    return *this;
+}
+
+Edificio& Edificio::flessibile()
+{
+    ultimoPiano()->rigido = false;
+    return *this;
+}
+
+Edificio& Edificio::esterno()
+{
+    m_ultimoSetto->esterno = true;
+    return *this;
+}
+
+Edificio& Edificio::fondazione(QPointF da, QPointF a, double larghezza, double altezza, int materiale,
+                               double permanente, double esercizio)
+{
+    auto* f = new Tfondrec(QLineF(da, a), w.pianoFondazioni);
+    f->semiLarghezza = larghezza * 0.5;
+    f->Lz = altezza;
+    f->NumMat = materiale;
+    f->PrPermanente = permanente;
+    f->PrEsercizio = esercizio;
+    f->createSelectionPolygon();
+    f->aggiornaGeometria();
+    m_ultimaFondazione = f;
     return *this;
 }
 

@@ -7,6 +7,7 @@
 class CustomGraphicFloor;
 class MainWindow;
 class TPolCar;
+class Tfondrec;
 class Tsetto;
 
 // Lays a building out in a real document window from a compact table, the
@@ -34,11 +35,21 @@ public:
     Edificio& carico(const QPolygonF& poligono, double G1, double G2, double Q, double psiSisma = 1.0,
                      double psiVento = 1.0);
 
+    // The floor laid last has no rigid slab.
+    Edificio& flessibile();
+    // The last wall is an external wall.
+    Edificio& esterno();
+    // A foundation strip of the window's foundation floor: two plan points
+    // (cm, y down), width (cm), height (m), material index, pressures (t/m2).
+    Edificio& fondazione(QPointF da, QPointF a, double larghezza = 80.0, double altezza = 1.0, int materiale = 0,
+                         double permanente = 0.0, double esercizio = 0.0);
+
     static QPolygonF rettangolo(double x, double y, double larghezza, double altezza);
 
     CustomGraphicFloor* ultimoPiano() const;
     Tsetto* ultimoSetto() const { return m_ultimoSetto; }
     TPolCar* ultimoCarico() const { return m_ultimoCarico; }
+    Tfondrec* ultimaFondazione() const { return m_ultimaFondazione; }
     // Wall k (in the order laid) of floor i (in the order laid).
     Tsetto* settoDi(int piano, int k) const { return m_setti.at(piano).at(k); }
     const QVector<Tsetto*>& settiDi(int piano) const { return m_setti.at(piano); }
@@ -50,6 +61,7 @@ private:
     QVector<QVector<Tsetto*>> m_setti;
     Tsetto* m_ultimoSetto = nullptr;
     TPolCar* m_ultimoCarico = nullptr;
+    Tfondrec* m_ultimaFondazione = nullptr;
 };
 
 // A generated building of `piani` floors of about `settiPerPiano` walls:

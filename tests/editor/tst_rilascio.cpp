@@ -282,9 +282,9 @@ void TestRilascio::doppioClicSuFigura()
     f->setPos(50, -50);
     f->setZValue(100);
     w->scene->setMode(Scene::Selezione);
-    // The picture is topmost: the wall beneath is not opened.
+    // The picture is topmost: its transformation opens, not the wall beneath.
     puntatore->doppioClic(QPointF(80, 5));
-    QCOMPARE(dialoghi.quanti(), 0);
+    QCOMPARE(dialoghi.classi(), QStringList{QStringLiteral("DialogParametriTrasformazione")});
     QCOMPARE(w->undoStack->index(), 0);
 }
 

@@ -1,0 +1,211 @@
+// The linear static seismic analysis of ordinary masonry with the structure
+// factor q: the response spectra, then the four load conditions, each
+// with the checks of every floor, the colour classes, the drift and the
+// soil pressures.
+#include "engine/pxcalcoli.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "app/mainwindow.h"
+#include "engine/ambitoricalcolo.h"
+#include "engine/dimensioniedificio.h"
+#include "engine/istantaneaedificio.h"
+#include "engine/numerisicuri.h"
+#include "engine/spettro.h"
+#include "engine/tracciacalcolo.h"
+#include "model/customgraphicfloor.h"
+#include "model/tsetto.h"
+
+namespace {
+
+// Largest |force / stiffness| over the live walls of a floor; a wall with
+// no stiffness in a direction adds nothing there.
+double spostamentoMassimo(const IstantaneaEdificio& ed, int piano, int c, bool inX, bool inY)
+{
+    if (!ed.pianoVivo(piano) || c < 0 || c > 3)
+        return 0.0;
+    double d = 0.0;
+    const PianoCalcolo& pc = ed.piani[size_t(piano)];
+    for (int k = pc.primoSetto; k < pc.primoSetto + pc.numSetti; ++k) {
+        const RisultatiSetto& r = ed.setti[size_t(k)].setto->risultati;
+        if (inX && r.RigidX != 0.0)
+            d = std::max(d, std::fabs(r.TX[c] / r.RigidX));
+        if (inY && r.RigidY != 0.0)
+            d = std::max(d, std::fabs(r.TY[c] / r.RigidY));
+    }
+    return limitaFinito(d);
+}
+
+// The spectra of both limit states at the first period Ti: NTC 2008
+// §3.2.3, design spectrum of the ultimate limit state reduced by etaSLU.
+void calcolaSpettro(TGeneraliOrdNTE& g, double etaSLU)
+{
+    TGeneraliOrdNTE::Spettro& sp = g.ParametriSpettro;
+    sp.agSLU = g.agMax;
+    sp.agSLE = g.agMaxSLE;
+    const ParametriStatoLimite slu = parametriStatoLimite(g.catSuolo, g.agMax, g.f0, g.tcInizio);
+    const ParametriStatoLimite sle = parametriStatoLimite(g.catSuolo, g.agMaxSLE, g.f0SLE, g.tcInizioSLE);
+    sp.Ss = slu.SS;
+    sp.Cc = slu.CC;
+    sp.TB = slu.TB;
+    sp.TC = slu.TC;
+    sp.TD = slu.TD;
+    sp.Fv = slu.Fv;
+    sp.SsSLE = sle.SS;
+    sp.CcSLE = sle.CC;
+    sp.TBSLE = sle.TB;
+    sp.TCSLE = sle.TC;
+    sp.TDSLE = sle.TD;
+    sp.FvSLE = sle.Fv;
+
+    const double T = g.Ti;
+    sp.Se = limitaFinito(ordinataOrizzontale(T, g.agMax, slu.SS * g.st, etaSLU, g.f0, slu.TB, slu.TC, slu.TD));
+    sp.SeSLE = limitaFinito(ordinataOrizzontale(T, g.agMaxSLE, sle.SS * g.st, 1.0, g.f0SLE, sle.TB, sle.TC, sle.TD));
+    if (g.sismaVerticale != 0) {
+        sp.Sve = limitaFinito(ordinataVerticale(T, g.agMax, g.st, 2.0 / 3.0, slu.Fv));
+        sp.SveSLE = limitaFinito(ordinataVerticale(T, g.agMaxSLE, g.st, 1.0, sle.Fv));
+    } else {
+        sp.Sve = 0.0;
+        sp.SveSLE = 0.0;
+    }
+}
+
+} // namespace
+
+double PXcalcoli::DeformazioneMassimaLineare(int piano, int)
+{
+    std::unique_ptr<IstantaneaEdificio> proprio;
+    const IstantaneaEdificio* ed = edificio(proprio);
+    return ed ? spostamentoMassimo(*ed, piano, cond - 1, true, true) : 0.0;
+}
+
+double PXcalcoli::DeformazioneMassimaLineareX(int piano)
+{
+    std::unique_ptr<IstantaneaEdificio> proprio;
+    const IstantaneaEdificio* ed = edificio(proprio);
+    return ed ? spostamentoMassimo(*ed, piano, cond - 1, true, false) : 0.0;
+}
+
+double PXcalcoli::DeformazioneMassimaLineareY(int piano)
+{
+    std::unique_ptr<IstantaneaEdificio> proprio;
+    const IstantaneaEdificio* ed = edificio(proprio);
+    return ed ? spostamentoMassimo(*ed, piano, cond - 1, false, true) : 0.0;
+}
+
+void PXcalcoli::CalcolaLineare()
+{
+    MainWindow* w = finestra();
+    if (!w)
+        return;
+    // A run called on its own (not from a recalculation) is a
+    // recalculation of its own: one walk of the model, each message once.
+    std::optional<AmbitoRicalcolo> ambitoProprio;
+    if (!ambitoRicalcolo)
+        ambitoProprio.emplace(*this);
+    if (!PrendiIstantanea())
+        return;
+    TGeneraliOrdNTE& g = generaliCondivisi();
+    if (!categoriaSuoloValida(g.catSuolo)) {
+        // Outside table 3.2.V the spectrum would be zero and every wall
+        // would pass.
+        AmbitoRicalcolo::avvisa(QStringLiteral("Categoria di suolo non valida"),
+                                QStringLiteral("La categoria di suolo deve essere una tra A, B, C, D ed E: "
+                                               "il calcolo sismico non è stato eseguito."));
+        annullaCalcolo = true;
+        return;
+    }
+    std::unique_ptr<IstantaneaEdificio> proprio;
+    const IstantaneaEdificio* ed = edificio(proprio);
+    if (!ed)
+        return;
+    const int numPiani = ed->numeroPiani();
+
+    PGAcld = infinitoCalcolo;
+    const bool sismico = g.zona != 5;
+    gammaQ = sismico ? 1.0 : 1.5;
+    gammaG = sismico ? 1.0 : 1.3;
+    calcoloSismico = sismico;
+    g.ParametriSpettro.moltiplicatoreSpettro = 1.0;
+    tuttoVerificato = true;
+
+    int pianiVivi = 0;
+    for (int i = 0; i < numPiani; ++i)
+        pianiVivi += ed->pianoVivo(i) ? 1 : 0;
+    // NTC §7.3.3.2: lambda 0.85 with at least three storeys above ground.
+    g.ParametriSpettro.lambda = (pianiVivi - (primoPianoInterrato ? 1 : 0)) > 2 ? 0.85 : 1.0;
+
+    CalcDimensioniFabbricato();
+    calcolaSpettro(g, g.fs > 0.0 ? 1.0 / g.fs : 1.0);
+    const double SeAssoluto = std::fabs(g.ParametriSpettro.Se);
+    const double SveAssoluto = std::fabs(g.ParametriSpettro.Sve);
+    const int condPrima = cond;
+
+    // With no strip this clears the foundation results and hides the marker.
+    baricentroFond();
+    const bool fondazioni = w->pianoFondazioni && w->pianoFondazioni->risultatiFondazioni.areaFondazioni > 0.0;
+    if (fondazioni)
+        MomInerFond();
+
+    for (int c = 1; c <= 4; ++c) {
+        if (annullaCalcolo)
+            continue;
+        // Conditions 1 to 4: (+, +), (-, +), (+, -), (-, -) of the horizontal
+        // and the vertical action.
+        g.ParametriSpettro.Se = (c == 2 || c == 4) ? -SeAssoluto : SeAssoluto;
+        g.ParametriSpettro.Sve = (c >= 3) ? -SveAssoluto : SveAssoluto;
+        CalcolaCondizione(c);
+
+        const double scalaSLE = g.ParametriSpettro.Se != 0.0
+            ? std::fabs(g.ParametriSpettro.SeSLE / g.ParametriSpettro.Se)
+            : 0.0;
+        // The eccentricities stand from the condition's own sequence, and no
+        // check below changes what they are made of: computing them again
+        // before every floor would give the same values.
+        for (int i = CercaPianoInferiore(numPiani); i >= 0; i = CercaPianoInferiore(i)) {
+            CustomGraphicFloor* piano = ed->piani[size_t(i)].piano;
+            if (!piano->rigido) {
+                ForzeUltimeFlessibili(i);
+                CalcolaCFlessibile(i);
+            }
+            VerificaComplanareNTE(i);
+            DistribuisciRibaltamento(i);
+            VerificaRibaltamento(i);
+            VerificaOrtogonale(i);
+
+            const PianoCalcolo& pc = ed->piani[size_t(i)];
+            for (int k = pc.primoSetto; k < pc.primoSetto + pc.numSetti; ++k)
+                VerificaTaglioNTE(i, ed->setti[size_t(k)].setto);
+            memorizzacolori2(i);
+
+            // Drift at the damage limit: the ultimate displacements scaled to
+            // the serviceability spectrum.
+            RisultatiPiano& rp = piano->risultati;
+            rp.deformazionePiano[c - 1] = limitaFinito(DeformazioneMassimaLineare(i) * scalaSLE);
+            rp.deformazionePianoX[c - 1] = DeformazioneMassimaLineareX(i);
+            rp.deformazionePianoY[c - 1] = DeformazioneMassimaLineareY(i);
+
+            const int sotto = CercaPianoInferiore(i);
+            const double h = sotto >= 0 ? piano->quota - w->piani[sotto]->quota : piano->quota;
+            const double d = rp.deformazionePiano[c - 1];
+            if (d > 0.0) {
+                // The ground acceleration at which the storey drift d / h
+                // reaches the limit, by linear scaling.
+                const double candidato = rapportoLimitato(g.agMaxSLE * limiteSpostamento, rapportoLimitato(d, h));
+                if (PGAcld > candidato)
+                    PGAcld = candidato;
+            }
+        }
+
+        if (fondazioni) {
+            calcolaAzTotali();
+            CalcolaPressioniMaxMin();
+        }
+    }
+
+    g.ParametriSpettro.Se = SeAssoluto;
+    g.ParametriSpettro.Sve = SveAssoluto;
+    cond = condPrima;
+}

@@ -1,0 +1,83 @@
+// The base moments of every wall handed down to the walls that carry it,
+// on the supports found for the load transfer.
+#include "engine/pxcalcoli.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "app/mainwindow.h"
+#include "engine/ambitoricalcolo.h"
+#include "engine/istantaneaedificio.h"
+#include "engine/mappasostegni.h"
+#include "engine/tracciacalcolo.h"
+#include "model/tsetto.h"
+
+namespace {
+
+void aggiungiMomenti(Tsetto* sostegno, const Tsetto* superiore, int c)
+{
+    sostegno->risultati.MX[c] += superiore->risultati.MX[c];
+    sostegno->risultati.MY[c] += superiore->risultati.MY[c];
+}
+
+void tracciaSenzaSostegni(const Tsetto* s, int piano)
+{
+    qCDebug(tracciaCalcolo) << "il Setto n" << s->nome << "del piano " << piano << " non ha setti sottostanti";
+}
+
+} // namespace
+
+void PXcalcoli::DistribuisciMomenti()
+{
+    MainWindow* w = finestra();
+    if (!w || w->piani.size() < 2 || cond < 1 || cond > 4)
+        return;
+    const int c = cond - 1;
+    std::unique_ptr<IstantaneaEdificio> proprio;
+    const IstantaneaEdificio* ed = edificio(proprio);
+    if (!ed || !ed->materialiValidi())
+        return;
+
+    std::unique_ptr<MappaSostegni> propria;
+    const MappaSostegni* mappa = nullptr;
+    if (ambitoRicalcolo) {
+        if (!ambitoRicalcolo->mappa)
+            ambitoRicalcolo->mappa = std::make_unique<MappaSostegni>(MappaSostegni::costruisci(*ed));
+        mappa = ambitoRicalcolo->mappa.get();
+    } else {
+        propria = std::make_unique<MappaSostegni>(MappaSostegni::costruisci(*ed));
+        mappa = propria.get();
+    }
+
+    // The entries run from the top floor down, so a wall hands on what the
+    // walls above have already handed to it.
+    for (const MappaSostegni::Voce& v : mappa->voci) {
+        Tsetto* superiore = v.superiore;
+        switch (v.caso) {
+        case MappaSostegni::Caso::Nessuno:
+            tracciaSenzaSostegni(superiore, v.pianoSuperiore);
+            break;
+        case MappaSostegni::Caso::Unico:
+            // Only a cantilever below takes the moment at its top down to
+            // its base; a wall fixed at both ends stops it there.
+            if (v.sostegno->vincolo == 1)
+                aggiungiMomenti(v.sostegno, superiore, c);
+            break;
+        case MappaSostegni::Caso::Intervalli:
+            if (v.numIntervalli == 0) {
+                tracciaSenzaSostegni(superiore, v.pianoSuperiore);
+            } else if (v.numIntervalli == 1) {
+                if (superiore->vincolo == 1)
+                    aggiungiMomenti(mappa->intervalli[size_t(v.primoIntervallo)].setto, superiore, c);
+            } else {
+                mappa->copiaIntervalli(v, listaIntersezioni, numIntersezioni);
+                RipartizioneMomenti(v.lungoY, superiore, v.aAumentato, v.bAumentato);
+            }
+            break;
+        }
+    }
+
+    // The list is scratch: it keeps no wall once the transfer is over.
+    std::fill(std::begin(listaIntersezioni), std::end(listaIntersezioni), Tinters());
+    numIntersezioni = 0;
+}

@@ -1,0 +1,136 @@
+// The storey shear shared among the walls with the torsion of the floor,
+// the actions at the wall base and the mean stress of each wall.
+#include "engine/pxcalcoli.h"
+
+#include <cmath>
+
+#include "engine/dimensioniedificio.h"
+#include "engine/esitipiano.h"
+#include "engine/istantaneaedificio.h"
+#include "engine/numerisicuri.h"
+#include "engine/ripartizionetaglio.h"
+#include "engine/tracciacalcolo.h"
+#include "model/customgraphicfloor.h"
+#include "model/tmateriale.h"
+#include "model/tsetto.h"
+
+namespace {
+
+// The diagonal of the box of the floor's wall outlines (m): the scale of
+// the lever arms of its walls.
+double dimensionePiano(const IstantaneaEdificio& ed, const PianoCalcolo& pc)
+{
+    BoxFabbricato box;
+    for (int s = pc.primoSetto; s < pc.primoSetto + pc.numSetti; ++s)
+        for (const QPointF& p : ed.sagome[size_t(s)].contorno)
+            box.allarga(p);
+    if (box.maxX < box.minX)
+        return 0.0;
+    return std::hypot(box.maxX - box.minX, box.maxY - box.minY) * 0.01;
+}
+
+} // namespace
+
+void PXcalcoli::CalcForzaOrizzSettoNTE()
+{
+    if (cond < 1 || cond > 4)
+        return;
+    const int k = cond - 1;
+    std::unique_ptr<IstantaneaEdificio> proprio;
+    const IstantaneaEdificio* ed = edificio(proprio);
+    if (!ed || !ed->materialiValidi())
+        return;
+    const double Se = generaliCondivisi().ParametriSpettro.Se;
+
+    for (int i = 0; i < ed->numeroPiani(); ++i) {
+        const PianoCalcolo& pc = ed->piani[size_t(i)];
+        if (!pc.vivo || pc.numSetti == 0)
+            continue;
+        const int fine = pc.primoSetto + pc.numSetti;
+        RisultatiPiano& rp = pc.piano->risultati;
+
+        if (calcoloSismico && !pc.piano->rigido) {
+            // A flexible floor does not share: every wall takes the inertia
+            // of the load it carries.
+            for (int s = pc.primoSetto; s < fine; ++s) {
+                RisultatiSetto& r = ed->setti[size_t(s)].setto->risultati;
+                r.TX[k] = r.TY[k] = (r.caricoPermanente + r.caricoVariabile) * Se;
+            }
+            continue;
+        }
+
+        double Sx = 0.0, Sy = 0.0, Jr = 0.0;
+        for (int s = pc.primoSetto; s < fine; ++s) {
+            const Tsetto* setto = ed->setti[size_t(s)].setto;
+            const RisultatiSetto& r = setto->risultati;
+            const double dx = setto->Xg - rp.Xrigid;
+            const double dy = setto->Yg - rp.Yrigid;
+            Sx += r.RigidX;
+            Sy += r.RigidY;
+            Jr += r.RigidX * dy * dy + r.RigidY * dx * dx;
+        }
+        rp.Jr[k] = limitaFinito(Jr);
+        const RipartizionePiano rip = ripartizionePiano(Sx, Sy, Jr, dimensionePiano(*ed, pc));
+
+        // The seismic storey shear acts in X and in Y alike.
+        const double VX = calcoloSismico ? rp.taglioPiano[k] : rp.VX;
+        const double VY = calcoloSismico ? rp.taglioPiano[k] : rp.VY;
+        if (!rip.resisteY && VY != 0.0) {
+            avvisaSenzaSettiResistenti(i, 'Y');
+            segnaNonVerificato(*this);
+        }
+        if (!rip.resisteX && VX != 0.0) {
+            avvisaSenzaSettiResistenti(i, 'X');
+            segnaNonVerificato(*this);
+        }
+
+        for (int s = pc.primoSetto; s < fine; ++s) {
+            Tsetto* setto = ed->setti[size_t(s)].setto;
+            RisultatiSetto& r = setto->risultati;
+            const QuoteSetto q = quoteSetto(rip, r.RigidX, r.RigidY, setto->Xg - rp.Xrigid, setto->Yg - rp.Yrigid,
+                                            rp.Ex[k], rp.Ey[k]);
+            r.TX[k] = limitaFinito(q.fX * VX);
+            r.TY[k] = limitaFinito(q.fY * VY);
+            if (!calcoloSismico)
+                qCDebug(tracciaCalcolo) << "setto->TX()[cond - (1)] = " << r.TX[k] << r.RigidX << Sx << setto->Yg
+                                        << rp.Yrigid << rp.Ey[k] << rp.VX << "setto->TY()[cond - (1)] = " << r.TY[k]
+                                        << r.RigidY << Sy << setto->Xg << rp.Xrigid << rp.Ex[k]
+                                        << "win->piano(i)->Jr[cond - (1)] = " << rp.Jr[k] << rp.VY;
+        }
+    }
+}
+
+void PXcalcoli::CalAzSettiNTE()
+{
+    if (cond < 1 || cond > 4)
+        return;
+    const int k = cond - 1;
+    std::unique_ptr<IstantaneaEdificio> proprio;
+    const IstantaneaEdificio* ed = edificio(proprio);
+    if (!ed || !ed->materialiValidi())
+        return;
+    const double Sve = calcoloSismico ? generaliCondivisi().ParametriSpettro.Sve : 0.0;
+    for (const SettoCalcolo& s : ed->setti) {
+        RisultatiSetto& r = s.setto->risultati;
+        const AzioniSetto a = azioniSetto(r.TX[k], r.TY[k], s.altezza, s.setto->vincolo, r.caricoPermanente,
+                                          r.caricoVariabile, Sve);
+        r.MX[k] = a.MX;
+        r.MY[k] = a.MY;
+        r.N[k] = a.N;
+    }
+}
+
+void PXcalcoli::assegnaSONTE(int i)
+{
+    std::unique_ptr<IstantaneaEdificio> proprio;
+    const IstantaneaEdificio* ed = edificio(proprio);
+    if (!ed || !ed->materialiValidi() || !ed->pianoVivo(i))
+        return;
+    const PianoCalcolo& pc = ed->piani[size_t(i)];
+    for (int s = pc.primoSetto; s < pc.primoSetto + pc.numSetti; ++s) {
+        const SettoCalcolo& sc = ed->setti[size_t(s)];
+        RisultatiSetto& r = sc.setto->risultati;
+        r.sigma0 = tensioneMedia(r.caricoPermanente + r.caricoVariabile, sc.lunghezza, sc.spessore);
+        r.rapportoGE = rapportoLimitato(sc.materiale->G, sc.materiale->E);
+    }
+}
