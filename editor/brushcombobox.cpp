@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
+#include "editor/copiavoci.h"
+
 brushComboBox::brushComboBox(QWidget* parent)
     : QComboBox(parent)
 {
@@ -12,16 +14,7 @@ brushComboBox::brushComboBox(QWidget* parent)
 
 void brushComboBox::copy(brushComboBox* target) const
 {
-    if (!target || target == this)
-        return;
-    // The shared delegate reads the swatch of row i from this combo, so the
-    // target's indices must be exactly this combo's.
-    target->clear();
-    for (int i = 0; i < count(); ++i) {
-        target->addItem(itemText(i));
-        target->setItemData(i, itemData(i, Qt::DecorationRole), Qt::DecorationRole);
-    }
-    target->setItemDelegate(itemDelegate());
+    copiaVociCampione(*this, target);
 }
 
 void brushComboBox::paintEvent(QPaintEvent*)
