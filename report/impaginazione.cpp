@@ -4,7 +4,10 @@
 #include <QDateTime>
 #include <QTextEdit>
 
+#include "model/customgraphicfloor.h"
 #include "model/formatter.h"
+#include "model/tipoelemento.h"
+#include "model/tsetto.h"
 
 namespace {
 
@@ -141,4 +144,30 @@ QStringList Impaginazione::righeDirezione(int condizione, bool sismaVerticale)
                 + QLatin1Char('\n'),
             QStringLiteral("Sisma in direzione ") + orizzontale + QStringLiteral("Y") + verticale
                 + QLatin1Char('\n')};
+}
+
+QVector<int> Impaginazione::pianiRiportati(const QVector<CustomGraphicFloor*>& piani)
+{
+    QVector<int> indici;
+    for (int i = 0; i < piani.size(); ++i) {
+        const CustomGraphicFloor* p = piani[i];
+        if (p && !p->cancellato && p->NumOfElements() > 0)
+            indici.append(i);
+    }
+    return indici;
+}
+
+QVector<Tsetto*> Impaginazione::settiVivi(const CustomGraphicFloor* piano)
+{
+    QVector<Tsetto*> setti;
+    if (!piano)
+        return setti;
+    for (QGraphicsItem* figlio : piano->childItems()) {
+        if (figlio->type() != tipoDi(TipoElemento::Tsetto))
+            continue;
+        auto* s = static_cast<Tsetto*>(figlio);
+        if (!s->cancellato)
+            setti.append(s);
+    }
+    return setti;
 }

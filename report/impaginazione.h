@@ -4,9 +4,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <QVector>
+
+class CustomGraphicFloor;
 class Formatter;
 class QDateTime;
 class QTextEdit;
+class Tsetto;
 
 // Appends the report, piece by piece, to the end of a text view as fixed-width
 // text: columns come only from field widths and blanks in a monospaced font,
@@ -71,6 +75,14 @@ public:
     static QString rigaData(const QDateTime& quando);
     // The two direction lines of load condition 1 to 4; none for any other.
     static QStringList righeDirezione(int condizione, bool sismaVerticale);
+
+    // The floors a report body visits, in index order: live floors with at
+    // least one live wall or strip. A floor's number in the report is its
+    // position in this list plus one.
+    static QVector<int> pianiRiportati(const QVector<CustomGraphicFloor*>& piani);
+    // The live walls of a floor in child order; a wall's number in its
+    // floor's tables is its position here plus one.
+    static QVector<Tsetto*> settiVivi(const CustomGraphicFloor* piano);
 
 private:
     QTextEdit* m_vista;
