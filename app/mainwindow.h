@@ -177,6 +177,21 @@ public:
     void loadColors(QDataStream& in);
     // Code edition and drift limits, without touching the menu.
     void setNormativa(int n);
+    // The ground-acceleration search of the recalculation: PGAclv of the
+    // ordinary-masonry engine; the user's agMax is put back.
+    void FaiCalcoliNecessariSismaBonus();
+
+    // The engine entry points the last recalculation ran, in order, each
+    // with the agMax (g) of the general data it ran with and the shared
+    // tuttoVerificato it left. Tests read it; nothing in the program does.
+    enum class IngressoCalcolo { Lineare, NonLineare, Vento, Armata, ArmataVerticale, Blocchi, BlocchiVerticale };
+    struct EsecuzioneCalcolo {
+        IngressoCalcolo ingresso;
+        double ag;
+        bool verificato;
+    };
+    QVector<EsecuzioneCalcolo> esecuzioniCalcolo;
+    int contaEsecuzioni(IngressoCalcolo ingresso) const;
     // Check marks of the structure kind and of the switches from the fields.
     void aggiustaMenu();
 
@@ -250,8 +265,16 @@ private slots:
     void on_actionFont_triggered();
     // JSON project import ("Importa", "Documento JSON").
     void on_actionJSON_triggered();
-    // Recalculation.
+    // Recalculation and the calculation settings of the "Risultati" menu.
     void on_actionRicalcola_triggered();
+    void on_actionVerifica_a_taglio_triggered();
+    void on_actionVerifica_a_pressoflessione_triggered();
+    void on_actionVerifica_ortogonale_triggered();
+    void on_actionVerifica_ribaltamento_triggered();
+    void on_actionCA_debolmente_armato_triggered();
+    void on_actionMuratura_armata_triggered();
+    void on_actionMuratura_ordinaria_triggered();
+    void on_actionSisma_Bonus_triggered();
     // Documents: new, open, save, quit.
     void on_actionNuovo_Documento_triggered();
     void on_actionApri_triggered();
@@ -271,6 +294,9 @@ private:
     // Writes the project; on failure says so and leaves the modified mark.
     bool salvaIn(const QString& path);
     void scegliPassoGriglia(QAction* azione, double passo);
+    // Structure kind from the "Tipo di calcolo" menu: one action checked,
+    // the results out of date.
+    void scegliTipoStruttura(int tipo);
 
     Formatter formatPressione;
     Formatter formatForze;

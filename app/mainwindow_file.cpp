@@ -106,6 +106,9 @@ void MainWindow::setNormativa(int n)
     calcoliBlocchi->limiteSpostamento = PXcalcoli::limiteSpostamentoNormativa(0, n);
     calcoliArmata->limiteSpostamento = PXcalcoli::limiteSpostamentoNormativa(1, n);
     daRicalcolare = true;
+    // While the results are out of date the plan paints every wall alike.
+    if (scene)
+        scene->update();
 }
 
 void MainWindow::on_actionNTC_2018_triggered()

@@ -43,6 +43,16 @@ public:
     PXcalcoli& motore;
     std::unique_ptr<IstantaneaEdificio> istantanea;
     std::unique_ptr<MappaSostegni> mappa;
+    // Set by the recalculation while it searches the capacity acceleration:
+    // the runs are read for tuttoVerificato and annullaCalcolo alone.
+    bool ricercaCapacita = false;
+    // The values of the walls and floors that do not depend on the seismic
+    // intensity (loads, stiffnesses, centres, mean stresses, section forces,
+    // Es, Ea, Ev, the building's and the foundations' geometry) stand in the
+    // model as the last full linear run of ordinary masonry left them: the
+    // next linear run need not compute them again. Set by that run only,
+    // cleared by any other driver run in the recalculation.
+    bool invariantiLineari = false;
 
 private:
     QSet<QString> mostrati;

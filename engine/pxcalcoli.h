@@ -21,6 +21,8 @@ class IstantaneaEdificio;
 class MainWindow;
 class MappaSostegni;
 class Tsetto;
+// Direction of a pushover (engine/pushover.h).
+enum class tdir;
 
 // The calculation engine. It keeps no model of its own: every stage reaches
 // floors, walls and materials through the parent window and writes its
@@ -84,13 +86,25 @@ public:
     };
 
     // Distributed vertical bars of the section being checked (cm2, cm from
-    // the tension edge); `tensione` is work space of the section check.
-    static constexpr int maxFerriDiffusi = 1000;
+    // the tension edge); `tensione` is work space of the section check. The
+    // lists are sized from the wall by `dimensiona`, outside the check, so
+    // that the check itself allocates nothing; it reads no more bars than
+    // the lists hold.
     struct ArmaturaDiffusa {
         int numeroFerri = 0;
-        double area[maxFerriDiffusi] = {};
-        double posizione[maxFerriDiffusi] = {};
-        double tensione[maxFerriDiffusi] = {};
+        std::vector<double> area;
+        std::vector<double> posizione;
+        std::vector<double> tensione;
+
+        // Room for n bars (none below 0), all zero, and numeroFerri = n.
+        void dimensiona(int n)
+        {
+            n = n < 0 ? 0 : n;
+            area.assign(size_t(n), 0.0);
+            posizione.assign(size_t(n), 0.0);
+            tensione.assign(size_t(n), 0.0);
+            numeroFerri = n;
+        }
     };
 
     static constexpr int maxIntersezioni = 50;
@@ -282,8 +296,73 @@ public:
     double DeformazioneMassimaLineareY(int piano);
     // The linear static seismic analysis of ordinary masonry, four load
     // conditions. Expects Ti set and annullaCalcolo cleared by the caller;
-    // leaves Se and Sve non-negative and cond as it found it.
+    // leaves Se and Sve non-negative and cond as it found it. Inside a
+    // recalculation it may take what does not depend on the seismic
+    // intensity from an earlier run (ricalcoloRapido).
     void CalcolaLineare();
+
+    // --- Non-linear analysis -------------------------------------------------
+    // The pushover of a rigid floor, on floor `piano`
+    // (index in piani), load condition `cond` and phase `fase` (1 elastic,
+    // 2 ultimate) where named; each does nothing on a deleted or empty
+    // floor, except that CalcolaDxrminDyrmin still sets both start values.
+    void azzeraPLXePLY(int piano);
+    void rigidezzeiniziali(int piano);
+    void forzeultime(int piano);
+    // Largest wall displacement (m) of the pushover state in phase `fase`.
+    double DeformazioneMassima(int piano, int fase);
+    double DeformazioneMassimaX(int piano, int fase);
+    double DeformazioneMassimaY(int piano, int fase);
+    void baricentrorigidezze(int fase, int piano);
+    void calcolaEccentricita(int fase, int piano);
+    void momentopolare(tdir d, int fase, int piano);
+    void calcolaroxroy(tdir d, int fase, int piano);
+    void calcoladoxdoy(tdir d, int piano);
+    void CalcolaDxrminDyrmin(tdir d, int piano);
+    void calcoladxedy(tdir d, int fase, int piano);
+    void calcolafxefy(tdir d, int fase, int piano);
+    void calcolaforzareattiva(tdir d, int fase, int piano);
+    void RicalcolaForzeSpostamenti(double fattore, int piano, tdir d);
+    void FaseElastica(int piano, tdir d);
+    // Bounded: a floor that neither verifies nor fails within the step
+    // limit keeps its last step and stays not verified.
+    void FaseUltima(int piano, tdir d);
+    void plasticizzazione(tdir d, int fase, int piano);
+    // Keep and put back the X results of floor `piano` while its Y
+    // pushover runs.
+    void MemorizzaRisX(int piano);
+    void RegistraRisX(int piano);
+    // In-plane shear and bending factors of the walls of floor `piano` from
+    // the forces of its own final pushover (phase 2 on a rigid floor, the
+    // acting force of phase slot 1 on a flexible one).
+    void MemorizzaAzioniTaglio(int piano);
+    void MemorizzaAzioniMomento(int piano);
+    // The non-linear static seismic analysis of ordinary masonry, four
+    // load conditions. Expects Ti set; leaves Se and Sve non-negative and
+    // cond as it found it.
+    void Calcola();
+
+    // --- Non-seismic analysis: vertical loads and wind ---------------------
+    // Ordinary masonry on a non-seismic site: condition 2 with the vertical
+    // loads alone, then condition 1 with the wind on the external walls,
+    // each with the checks of every floor, the colour classes and the soil
+    // pressures. Clears calcoloSismico; leaves cond as it found it.
+    void CalcolaNTE2005Vento();
+    // Wind surfaces of the floors and total wind forces of the building.
+    void CalcAzVento();
+    // Storey wind shears VX, VY of the floors.
+    void CalcAzVentoPiano();
+    // Vertical-load checks of condition 1 with the wind normal to the face
+    // of an external wall, or without it for an internal one; w is a live
+    // wall of floor index i.
+    void VerifiNormEstNTE2005(int i, Tsetto* w);
+    void VerifiNormIntNTE(int i, Tsetto* w);
+    // Compression with bending of w with its out-of-plane and in-plane
+    // eccentricities, condition `cond`.
+    void VerificaPressFlessNTE2005Vento(int i, Tsetto* w);
+    // The floors' wind surfaces summed by CalcAzVento (m2).
+    double sommaSuperficieVentoX = 0.0;
+    double sommaSuperficieVentoY = 0.0;
 
     // --- Snapshot of the building -----------------------------------------
     // Takes the snapshot of the live building for the run that starts; inside
@@ -296,6 +375,12 @@ public:
     // false finds them again in every transfer, as the tests and the
     // benchmark compare. Both give bit-identical loads.
     bool usaMappaSostegni = true;
+    // Inside a recalculation the linear analysis of ordinary masonry keeps
+    // what does not depend on the seismic intensity from its first full run,
+    // and the capacity search evaluates its runs for their verdict alone;
+    // false computes every run in full, as the tests and the benchmark
+    // compare. Both give bit-identical results and the same search.
+    bool ricalcoloRapido = true;
     // Set while a recalculation scope is open on this engine.
     AmbitoRicalcolo* ambitoRicalcolo = nullptr;
 
@@ -324,6 +409,9 @@ public:
     double yMaxFabbricato = 0.0;  // m, Y up
     double gammaQ = 0.0;
     double gammaG = 0.0;
+    // In-plane shear amplification of the formwork-block shear check,
+    // (q + 1) / 2; its seismic driver sets it at the start of every run.
+    double amplificazioneTaglio = 1.0;
     Tinters listaIntersezioni[maxIntersezioni];
     int numIntersezioni = 0;
     // Reduction coefficients Phi with their headers: row 0 holds the

@@ -34,6 +34,10 @@ bool PXcalcoli::PrendiIstantanea()
     MainWindow* w = finestra();
     if (!w)
         return false;
+    // The model does not change while a recalculation is open: its runs
+    // read the building as the first one found it.
+    if (ricalcoloRapido && ambitoRicalcolo && ambitoRicalcolo->istantanea)
+        return controllaMateriali(*ambitoRicalcolo->istantanea);
     auto ist = std::make_unique<IstantaneaEdificio>(IstantaneaEdificio::prendi(*w));
     const bool ok = controllaMateriali(*ist);
     if (ambitoRicalcolo)

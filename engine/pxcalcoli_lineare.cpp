@@ -72,6 +72,50 @@ void calcolaSpettro(TGeneraliOrdNTE& g, double etaSLU)
     }
 }
 
+// The stages of load condition c, as eseguiCondizioneSismica runs them,
+// when the values that do not depend on the seismic intensity stand from an
+// earlier full run of this recalculation: the loads and their transfer, the
+// stiffnesses and the centres of stiffness and mass, the mean stresses, the
+// slab loads and section forces and with them Es, Ea and Ev. The stages
+// that would only write them again are left out; every other stage runs as
+// it always does, in the same order. With `soloSezione1` the in-plane
+// eccentricity is found for the base section alone, the one the shear
+// check reads.
+void condizioneSuInvarianti(PXcalcoli& m, const IstantaneaEdificio& ed, int c, bool soloSezione1)
+{
+    m.cond = c;
+    m.CalAzOrizzNTE(m.cond);
+    m.CalcAzOrizzPianoNTE();
+    m.CalcForzaOrizzSettoNTE();
+    m.CalAzSettiNTE();
+    m.DistribuisciMomenti();
+    for (int i = m.CercaPianoInferiore(ed.numeroPiani()); i >= 0; i = m.CercaPianoInferiore(i)) {
+        m.AzioniRibaltanti(i);
+        m.AzioniOrtogonali(i);
+    }
+    const int sezioni = soloSezione1 ? 1 : 3;
+    for (const SettoCalcolo& s : ed.setti)
+        for (int sezione = 1; sezione <= sezioni; ++sezione)
+            m.TrovaEccentricita(m.cond, 0, s.setto, sezione);
+}
+
+// The checks of condition `cond` that can clear tuttoVerificato, floor by
+// floor from the top as the full run makes them, until one fails. The
+// overturning actions are still handed down: the out-of-plane check of the
+// floor below reads them.
+void verificaSoloEsito(PXcalcoli& m, const IstantaneaEdificio& ed)
+{
+    for (int i = m.CercaPianoInferiore(ed.numeroPiani()); i >= 0 && m.tuttoVerificato;
+         i = m.CercaPianoInferiore(i)) {
+        m.VerificaComplanareNTE(i);
+        m.DistribuisciRibaltamento(i);
+        m.VerificaOrtogonale(i);
+        const PianoCalcolo& pc = ed.piani[size_t(i)];
+        for (int k = pc.primoSetto; k < pc.primoSetto + pc.numSetti && m.tuttoVerificato; ++k)
+            m.VerificaTaglioNTE(i, ed.setti[size_t(k)].setto);
+    }
+}
+
 } // namespace
 
 double PXcalcoli::DeformazioneMassimaLineare(int piano, int)
@@ -123,7 +167,18 @@ void PXcalcoli::CalcolaLineare()
         return;
     const int numPiani = ed->numeroPiani();
 
-    PGAcld = infinitoCalcolo;
+    // Inside a recalculation the values that do not depend on the seismic
+    // intensity are found once, by the first full run; a run of the capacity
+    // search, read for its verdict alone, then computes only the checks
+    // that can fail and stops at the first that does.
+    AmbitoRicalcolo* const ambito = ricalcoloRapido ? ambitoRicalcolo : nullptr;
+    const bool invarianti = ambito && ambito->invariantiLineari;
+    const bool soloEsito = invarianti && ambito->ricercaCapacita;
+    if (ambito)
+        ambito->invariantiLineari = false;
+
+    if (!soloEsito)
+        PGAcld = infinitoCalcolo;
     const bool sismico = g.zona != 5;
     gammaQ = sismico ? 1.0 : 1.5;
     gammaG = sismico ? 1.0 : 1.3;
@@ -137,26 +192,35 @@ void PXcalcoli::CalcolaLineare()
     // NTC §7.3.3.2: lambda 0.85 with at least three storeys above ground.
     g.ParametriSpettro.lambda = (pianiVivi - (primoPianoInterrato ? 1 : 0)) > 2 ? 0.85 : 1.0;
 
-    CalcDimensioniFabbricato();
+    if (!invarianti)
+        CalcDimensioniFabbricato();
     calcolaSpettro(g, g.fs > 0.0 ? 1.0 / g.fs : 1.0);
     const double SeAssoluto = std::fabs(g.ParametriSpettro.Se);
     const double SveAssoluto = std::fabs(g.ParametriSpettro.Sve);
     const int condPrima = cond;
 
     // With no strip this clears the foundation results and hides the marker.
-    baricentroFond();
+    if (!invarianti)
+        baricentroFond();
     const bool fondazioni = w->pianoFondazioni && w->pianoFondazioni->risultatiFondazioni.areaFondazioni > 0.0;
-    if (fondazioni)
+    if (fondazioni && !invarianti)
         MomInerFond();
 
     for (int c = 1; c <= 4; ++c) {
-        if (annullaCalcolo)
+        if (annullaCalcolo || (soloEsito && !tuttoVerificato))
             continue;
         // Conditions 1 to 4: (+, +), (-, +), (+, -), (-, -) of the horizontal
         // and the vertical action.
         g.ParametriSpettro.Se = (c == 2 || c == 4) ? -SeAssoluto : SeAssoluto;
         g.ParametriSpettro.Sve = (c >= 3) ? -SveAssoluto : SveAssoluto;
-        CalcolaCondizione(c);
+        if (invarianti)
+            condizioneSuInvarianti(*this, *ed, c, soloEsito);
+        else
+            CalcolaCondizione(c);
+        if (soloEsito) {
+            verificaSoloEsito(*this, *ed);
+            continue;
+        }
 
         const double scalaSLE = g.ParametriSpettro.Se != 0.0
             ? std::fabs(g.ParametriSpettro.SeSLE / g.ParametriSpettro.Se)
@@ -167,7 +231,8 @@ void PXcalcoli::CalcolaLineare()
         for (int i = CercaPianoInferiore(numPiani); i >= 0; i = CercaPianoInferiore(i)) {
             CustomGraphicFloor* piano = ed->piani[size_t(i)].piano;
             if (!piano->rigido) {
-                ForzeUltimeFlessibili(i);
+                if (!invarianti)
+                    ForzeUltimeFlessibili(i);
                 CalcolaCFlessibile(i);
             }
             VerificaComplanareNTE(i);
@@ -208,4 +273,8 @@ void PXcalcoli::CalcolaLineare()
     g.ParametriSpettro.Se = SeAssoluto;
     g.ParametriSpettro.Sve = SveAssoluto;
     cond = condPrima;
+    // A run stopped part way leaves the building's values part computed; a
+    // run of the search leaves them as the full run before it did.
+    if (ambito && !annullaCalcolo)
+        ambito->invariantiLineari = true;
 }

@@ -2,6 +2,8 @@
 // the reinforced and formwork-block engines (kg and cm).
 #include "engine/pxcalcoli.h"
 
+#include <algorithm>
+
 #include "engine/sezionemuratura.h"
 
 namespace {
@@ -46,9 +48,10 @@ void PXcalcoli::VerificaMuraturaNTE(double M, double N, double As, double fyd, d
     s.Es = g.moduloElastico;
     BarreDiffuse barre;
     ArmaturaDiffusa& a = armaturaDiffusa;
-    barre.n = a.numeroFerri < 0 ? 0 : (a.numeroFerri > maxFerriDiffusi ? maxFerriDiffusi : a.numeroFerri);
-    barre.area = a.area;
-    barre.posizione = a.posizione;
-    barre.tensione = a.tensione;
+    const size_t spazio = std::min({a.area.size(), a.posizione.size(), a.tensione.size()});
+    barre.n = a.numeroFerri < 0 ? 0 : int(std::min(size_t(a.numeroFerri), spazio));
+    barre.area = a.area.data();
+    barre.posizione = a.posizione.data();
+    barre.tensione = a.tensione.data();
     restituisci(verificaConBarreDiffuse(M, N, s, barre), zona, Nu, Mu, verificato);
 }

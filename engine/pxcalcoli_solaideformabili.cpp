@@ -68,7 +68,9 @@ void PXcalcoli::VerificaComplanareNTE(int i)
     const double gammaM = g.tipoCalcolo == 1 ? 2.0 : 1.0;
     const int c = cond - 1;
     MinimiPiano& minimi = pc.piano->risultati.minimiPiano;
+    // The wall of an earlier run must not stand for this run's minimum.
     minimi.minPressoflessione[c] = infinitoCalcolo;
+    minimi.settoMinPressoflessione[c] = nullptr;
 
     for (int k = pc.primoSetto; k < pc.primoSetto + pc.numSetti; ++k) {
         const SettoCalcolo& s = ed->setti[size_t(k)];

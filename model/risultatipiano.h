@@ -26,8 +26,12 @@ struct MinimiPiano {
 struct DatiPushoverPiano {
     double XRfase[3] = {};  // m
     double YRfase[3] = {};
-    double momentoInerziaX[3] = {};  // t m
+    double momentoInerziaX[3] = {};  // t m, working value of the pushover
     double momentoInerziaY[3] = {};
+    // The same as each condition's pushover of the floor left them, [c][f]:
+    // the working value holds only the last condition's.
+    double momentoInerziaXCondizione[4][3] = {};
+    double momentoInerziaYCondizione[4][3] = {};
     double rigidezzaTotaleX[4][3] = {};  // t/m
     double rigidezzaTotaleY[4][3] = {};
     double exFase[3] = {};  // m
@@ -122,6 +126,8 @@ void perOgniNumero(const RisultatiPiano& r, F&& f)
     PILASTRIX_NUMERO(datiPushoverPiano.YRfase);
     PILASTRIX_NUMERO(datiPushoverPiano.momentoInerziaX);
     PILASTRIX_NUMERO(datiPushoverPiano.momentoInerziaY);
+    PILASTRIX_NUMERO(datiPushoverPiano.momentoInerziaXCondizione);
+    PILASTRIX_NUMERO(datiPushoverPiano.momentoInerziaYCondizione);
     PILASTRIX_NUMERO(datiPushoverPiano.rigidezzaTotaleX);
     PILASTRIX_NUMERO(datiPushoverPiano.rigidezzaTotaleY);
     PILASTRIX_NUMERO(datiPushoverPiano.exFase);

@@ -1,5 +1,5 @@
 // "Ricalcola" on a document window: the linear seismic analysis of an
-// ordinary-masonry building, its guard and its wait cursor.
+// ordinary-masonry building, its guard, its wait cursor and a stopped run.
 #include <QAction>
 #include <QMessageBox>
 #include <QtTest>
@@ -12,6 +12,7 @@
 #include "edificio.h"
 #include "engine/dimensioniedificio.h"
 #include "engine/pxcalcoliordinaria.h"
+#include "model/contestodisegno.h"
 #include "model/customgraphicfloor.h"
 #include "model/tsetto.h"
 #include "testmain.h"
@@ -86,7 +87,8 @@ void TestRicalcola::edificioPiccolo()
     const PXcalcoli& m = *w.calcoliOrdinaria;
     QVERIFY(m.calcoloSismico);
     QVERIFY(m.PGAcld > 0.0 && m.PGAcld < 1e99);
-    QCOMPARE(m.PGAclv, 1e99);
+    // The capacity search ran: a capacity below its ceiling.
+    QVERIFY(m.PGAclv >= 0.0 && m.PGAclv < 10.0);
     // NTC 2008 keeps the period of the height; NTC 2018 ends with the
     // period of the building's deformation.
     const double Ti = m.datiGenerali.Ti;
@@ -148,15 +150,18 @@ void TestRicalcola::cursoreDiAttesaEArresto()
     ricalcola(w);
     Messaggi::impostaRisponditore({});
 
-    // One box for the walls without support, shown under the wait cursor;
-    // the stopped run still marks the results current and recolours.
+    // One box for the walls without support, shown under the wait cursor.
+    // The stopped run recolours the walls from what it left, but its
+    // results stay out of date and the plan paints them so.
     QCOMPARE(testi, QStringList{QStringLiteral("Mancanza di setti sottostanti")});
     QCOMPARE(cursori.first(), Qt::WaitCursor);
     QVERIFY(w.calcoliOrdinaria->annullaCalcolo);
-    QVERIFY(!w.daRicalcolare);
+    QVERIFY(w.daRicalcolare);
     QVERIFY(cursoreRipristinato(w));
-    for (const Tsetto* s : e.settiDi(0))
+    for (const Tsetto* s : e.settiDi(0)) {
         QVERIFY(s->classeColore >= 2 && s->classeColore <= 6);
+        QCOMPARE(voceColoreDi(s), 5);
+    }
 }
 
 PILASTRIX_TEST_MAIN(TestRicalcola)

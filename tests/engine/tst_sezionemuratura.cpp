@@ -140,6 +140,7 @@ void TestSezioneMuratura::fineDelDominio()
     MainWindow w;
     PXcalcoli* m = w.calcoliArmata;
     PXcalcoli::ArmaturaDiffusa& a = m->armaturaDiffusa;
+    a.dimensiona(1);
     a.numeroFerri = barre;
     a.area[0] = 5.0;
     a.posizione[0] = h / 2;
