@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QTransform>
 #include <QVector>
@@ -29,6 +30,7 @@ class QGraphicsView;
 class QPageSetupDialog;
 class QPrinter;
 class QUndoStack;
+class ReportWindow;
 class Scene;
 class TPolCar;
 class Tfondrec;
@@ -156,6 +158,9 @@ public:
     int currentVersion = 3110;
     QString currentStringVersion = QStringLiteral("4FC");
     int contatoreImport = 0;
+    // The report window, built on the first "Relazione" and kept; it has
+    // no parent, so it is closed and destroyed along with this window.
+    QPointer<ReportWindow> finestraRelazione;
 
     // Called by the editor when the zoom rectangle has been applied.
     void selectZoom_Finestra(bool checked);
@@ -275,6 +280,8 @@ private slots:
     void on_actionMuratura_armata_triggered();
     void on_actionMuratura_ordinaria_triggered();
     void on_actionSisma_Bonus_triggered();
+    // The report, recalculated first while the results are out of date.
+    void on_actionRelazione_triggered();
     // Documents: new, open, save, quit.
     void on_actionNuovo_Documento_triggered();
     void on_actionApri_triggered();

@@ -11,6 +11,7 @@
 #include "app/messaggi.h"
 #include "model/cserialize.h"
 #include "model/customgraphicfloor.h"
+#include "report/reportwindow.h"
 
 namespace {
 // A floor holds its three markers M, R and F from the start; a fourth child
@@ -134,6 +135,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // Only once the document window is going: a cancelled close keeps its
+    // report too.
+    if (finestraRelazione)
+        finestraRelazione->close();
     event->accept();
 }
 

@@ -4,9 +4,11 @@
 #include <QDateTime>
 #include <QTextEdit>
 
+#include "engine/pushover.h"
 #include "model/customgraphicfloor.h"
 #include "model/formatter.h"
 #include "model/tipoelemento.h"
+#include "model/tmateriale.h"
 #include "model/tsetto.h"
 
 namespace {
@@ -100,11 +102,63 @@ void Impaginazione::intestazioneGruppo(int condizione, bool sismaVerticale,
     scrivi(QStringLiteral("\n"));
 }
 
+void Impaginazione::intestazioneCorpo(const QString& titoloEdificio, int normativa,
+                                      const QString& titoloFinestra, const QDateTime& quando)
+{
+    scrivi(QStringLiteral("\n"));
+    titolo(Ruolo::Titolo, titoloEdificio);
+    scrivi(QStringLiteral("\n"));
+    scrivi(rigaNormativa(normativa));
+    scrivi(QStringLiteral("\n"));
+    scrivi(rigaDocumento(titoloFinestra));
+    scrivi(rigaData(quando));
+    scrivi(QStringLiteral("\n"));
+    titolo(Ruolo::Titolo, QStringLiteral("RISULTATI\n"));
+    scrivi(QStringLiteral("\n"));
+    scrivi(QStringLiteral("Significato dei simboli\n"));
+    regola(60);
+}
+
+void Impaginazione::intestazionePianoQuota(int numero, const QString& nome, double quota,
+                                           const Formatter& coefficienti,
+                                           const Formatter& lunghezze)
+{
+    scrivi(QStringLiteral("Piano n. ") + coefficienti.formatInt(numero, 3) + QStringLiteral("  ")
+           + nome + QStringLiteral("        Quota...m: ") + lunghezze.formatReal(quota, 5, 2)
+           + QLatin1Char('\n'));
+    regola(50);
+}
+
+void Impaginazione::intestazionePianoVerifica(int numero, int cifre, const Formatter& coefficienti)
+{
+    scrivi(QStringLiteral("\n"));
+    scrivi(QStringLiteral("PIANO n° ") + coefficienti.formatInt(numero, cifre)
+           + QStringLiteral("\n"));
+    scrivi(QStringLiteral("\n"));
+}
+
+void Impaginazione::avvisoPianoCollassato(const QString& rapporto, const QString& azioni)
+{
+    scrivi(QStringLiteral("ATTENZIONE: il piano non è verificato, ") + rapporto
+           + QStringLiteral(" si riferisce a ") + azioni + QLatin1Char('\n'));
+    scrivi(QStringLiteral("            presenti al momento del collasso del piano\n"));
+}
+
+void Impaginazione::verdetto(bool verificato)
+{
+    if (verificato)
+        scrivi(QStringLiteral("VERIFICATO\n"));
+    else
+        scriviRosso(QStringLiteral("NON VERIFICATO\n"));
+}
+
 QString Impaginazione::valoreOMarcatore(const Formatter& formatter, double valore, int larghezza,
                                         int decimali, double scala)
 {
+    // A column wider than the marker keeps its width, so the rows stay
+    // aligned.
     if (valore > sogliaValoreEnorme)
-        return marcatoreValoreEnorme;
+        return marcatoreValoreEnorme.rightJustified(larghezza);
     return formatter.formatReal(valore * scala, larghezza, decimali);
 }
 
@@ -122,7 +176,11 @@ QString Impaginazione::rigaNormativa(int normativa)
 
 QString Impaginazione::rigaDocumento(const QString& titoloFinestra)
 {
-    return QStringLiteral("Documento: ") + titoloFinestra + QLatin1Char('\n');
+    // The window title carries Qt's modified-mark placeholder, which only the
+    // title bar interprets.
+    QString titolo = titoloFinestra;
+    titolo.remove(QStringLiteral("[*]"));
+    return QStringLiteral("Documento: ") + titolo + QLatin1Char('\n');
 }
 
 QString Impaginazione::rigaData(const QDateTime& quando)
@@ -146,28 +204,36 @@ QStringList Impaginazione::righeDirezione(int condizione, bool sismaVerticale)
                 + QLatin1Char('\n')};
 }
 
-QVector<int> Impaginazione::pianiRiportati(const QVector<CustomGraphicFloor*>& piani)
+QString Impaginazione::nomeSettoMinimo(const CustomGraphicFloor* piano, const Tsetto* setto)
 {
-    QVector<int> indici;
-    for (int i = 0; i < piani.size(); ++i) {
-        const CustomGraphicFloor* p = piani[i];
-        if (p && !p->cancellato && p->NumOfElements() > 0)
-            indici.append(i);
+    if (piano && setto) {
+        for (const QGraphicsItem* figlio : piano->childItems()) {
+            if (figlio == static_cast<const QGraphicsItem*>(setto))
+                return setto->nome;
+        }
     }
-    return indici;
+    return QStringLiteral("Error");
 }
 
-QVector<Tsetto*> Impaginazione::settiVivi(const CustomGraphicFloor* piano)
+bool Impaginazione::settoInAcciaio(const Tsetto* setto, const QVector<Tmateriale*>& materiali)
 {
-    QVector<Tsetto*> setti;
-    if (!piano)
-        return setti;
-    for (QGraphicsItem* figlio : piano->childItems()) {
-        if (figlio->type() != tipoDi(TipoElemento::Tsetto))
-            continue;
-        auto* s = static_cast<Tsetto*>(figlio);
-        if (!s->cancellato)
-            setti.append(s);
-    }
-    return setti;
+    if (!setto || setto->NumMat < 0 || setto->NumMat >= materiali.size() || !materiali[setto->NumMat])
+        return false;
+    return materialeAcciaio(materiali[setto->NumMat]->nome);
+}
+
+bool Impaginazione::muraturaIrregolare(const Tsetto* setto, const QVector<Tmateriale*>& materiali)
+{
+    if (!setto || setto->NumMat < 0 || setto->NumMat >= materiali.size() || !materiali[setto->NumMat])
+        return false;
+    return materiali[setto->NumMat]->tipoMuratura != 0;
+}
+
+void Impaginazione::verificaSpostamento(double rapporto, double limite, const Formatter& lunghezze)
+{
+    const QString testoLimite = lunghezze.formatReal(limite, 5, 3);
+    if (limite > rapporto)
+        scrivi(QStringLiteral("d < ") + testoLimite + QStringLiteral(" h - VERIFICATO\n"));
+    else
+        scriviRosso(QStringLiteral("d > ") + testoLimite + QStringLiteral(" h - NON VERIFICATO\n"));
 }

@@ -10,6 +10,7 @@ class CustomGraphicFloor;
 class Formatter;
 class QDateTime;
 class QTextEdit;
+class Tmateriale;
 class Tsetto;
 
 // Appends the report, piece by piece, to the end of a text view as fixed-width
@@ -59,6 +60,22 @@ public:
     // Opening of a load-condition group of the seismic reports: its number,
     // then the two directions of the earthquake for that condition.
     void intestazioneGruppo(int condizione, bool sismaVerticale, const Formatter& coefficienti);
+    // Opening of a report body: the building's title, the code, document
+    // and date lines, "RISULTATI", and the heading of the symbols legend
+    // with the rule that opens it.
+    void intestazioneCorpo(const QString& titoloEdificio, int normativa,
+                           const QString& titoloFinestra, const QDateTime& quando);
+    // A floor heading with its name and level, underlined.
+    void intestazionePianoQuota(int numero, const QString& nome, double quota,
+                                const Formatter& coefficienti, const Formatter& lunghezze);
+    // A floor heading inside a check section, between blank lines; the
+    // sections differ in how many columns the number takes.
+    void intestazionePianoVerifica(int numero, int cifre, const Formatter& coefficienti);
+    // A floor that gave way in the pushover: its table's ratios (`rapporto`)
+    // refer to the actions (`azioni`) present when the floor collapsed.
+    void avvisoPianoCollassato(const QString& rapporto, const QString& azioni);
+    // Verdict line of a floor: black when verified, red otherwise.
+    void verdetto(bool verificato);
 
     // formatReal of value x scala, or the marker when value (unscaled, so a
     // length in metres shown in mm is tested in metres) exceeds 1e30.
@@ -76,13 +93,21 @@ public:
     // The two direction lines of load condition 1 to 4; none for any other.
     static QStringList righeDirezione(int condizione, bool sismaVerticale);
 
-    // The floors a report body visits, in index order: live floors with at
-    // least one live wall or strip. A floor's number in the report is its
-    // position in this list plus one.
-    static QVector<int> pianiRiportati(const QVector<CustomGraphicFloor*>& piani);
-    // The live walls of a floor in child order; a wall's number in its
-    // floor's tables is its position here plus one.
-    static QVector<Tsetto*> settiVivi(const CustomGraphicFloor* piano);
+    // The name of the wall a floor minimum refers to, or "Error" when there
+    // is none or it is no longer a child of the floor (only the pointer is
+    // compared, so a reference to a destroyed wall is never followed).
+    static QString nomeSettoMinimo(const CustomGraphicFloor* piano, const Tsetto* setto);
+    // A wall standing for a steel frame: its material's description begins
+    // with "ACCIAIO" in any case. A material index naming none is masonry.
+    static bool settoInAcciaio(const Tsetto* setto, const QVector<Tmateriale*>& materiali);
+    // A wall of irregular masonry, whose shear resistance comes from
+    // diagonal cracking. A material index naming none is regular masonry.
+    static bool muraturaIrregolare(const Tsetto* setto, const QVector<Tmateriale*>& materiali);
+
+    // Verdict line of the serviceability drift check: verified only while
+    // the ratio d/h stays strictly below the limit (a ratio that is not a
+    // number fails); the limit is shown with three decimals.
+    void verificaSpostamento(double rapporto, double limite, const Formatter& lunghezze);
 
 private:
     QTextEdit* m_vista;

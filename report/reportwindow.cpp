@@ -24,6 +24,8 @@
 #include "app/mainwindow.h"
 #include "app/messaggi.h"
 #include "editor/scene.h"
+#include "engine/pxcalcoliordinaria.h"
+#include "model/customgraphicfloor.h"
 #include "report/documentorelazione.h"
 #include "report/impaginazione.h"
 
@@ -92,6 +94,22 @@ ReportWindow::~ReportWindow()
 MainWindow* ReportWindow::finestraPrincipale() const
 {
     return scene ? qobject_cast<MainWindow*>(scene->parent()) : nullptr;
+}
+
+MainWindow* ReportWindow::finestraInCondizione(int& c) const
+{
+    MainWindow* w = finestraPrincipale();
+    if (!w || !w->calcoliOrdinaria)
+        return nullptr;
+    c = w->calcoliOrdinaria->cond - 1;
+    return c >= 0 && c <= 3 ? w : nullptr;
+}
+
+double ReportWindow::altezzaInterpiano(MainWindow& w, int indicePiano)
+{
+    const double quota = w.piani[indicePiano]->quota;
+    const int sotto = w.calcoliOrdinaria->CercaPianoInferiore(indicePiano);
+    return sotto < 0 ? quota : quota - w.piani[sotto]->quota;
 }
 
 void ReportWindow::loadFile(const QString& fileName)

@@ -37,6 +37,32 @@ public:
     bool esportaOdf(const QString& fileName);
     bool esportaTxt(const QString& fileName);
 
+    // Clears the view and writes the whole report anew from the model and
+    // the engines as they stand.
+    void nuovoReport();
+    // The body writer of the structure kind and site, then the foundations.
+    void AggRisult();
+    // Ordinary masonry on a seismic site: one block per load-condition
+    // group; the engine's `cond` is the group counter while it writes.
+    void FaiterisOrdNTE();
+    // The foundation plan and its soil pressures; nothing without a live
+    // strip.
+    void faiterisFond();
+
+    // Global safety indicators of the building (PGA dlv, PGA clv, Zeta-E and,
+    // after a pushover of ordinary masonry, the building's resistances); with
+    // "Sisma Bonus" on, followed by the seismic risk classification.
+    void StampaIndicatoriSicurezza();
+    // The "Sisma Bonus" certification: writes its block and stores the
+    // classification in the ordinary engine's RisultatiRischioSismico.
+    void ClassificazioneRischioSismico();
+    // Body of the ordinary-masonry report on a non-seismic site.
+    void faiterisGenNTC2005();
+    // Floor and wall actions of floor `indicePiano` under combination `k`.
+    void StampaAzioni1Vento(int k, int indicePiano);
+    // Wall checks of floor `indicePiano` under combination `k`, and its verdict.
+    void StampaVerifiche1NTE2005(int k, int indicePiano);
+
     // Set by the document window right after building this one. Guarded:
     // this window has no parent and may outlive the document window.
     QPointer<Scene> scene;
@@ -45,6 +71,21 @@ public:
     QFont fontSezione;
     QFont fontIntestazione;
     QFont fontTesto;
+
+    // Check sections of the ordinary-masonry seismic report. The load
+    // condition is `cond` of the ordinary-masonry engine as the body writer
+    // set it for the group; the flexible-floor section is handed it.
+    void StampaPianoFlessibile(int indicePiano, int condizione, int numeroPiano);
+    void StampaFase1NTE(int statoX, int statoY, int indicePiano, int numeroPiano);
+    void StampaFase2NTE(int statoX, int statoY, int indicePiano);
+    void StampaVerificaTaglio();
+    void StampaVerificaTaglioNonLineare();
+    void StampaVerificaComplNTE();
+    void StampaVerificaComplNonLineareNTE();
+    void StampaVerificaPerpNTE();
+    void StampaRibaltamento();
+    // Serviceability drift of every reported floor (linear analysis).
+    void StampaVerificaDeformazioni();
 
 public slots:
     void printDocument(QPrinter* printer);
@@ -68,6 +109,14 @@ private slots:
 private:
     // The document window that owns `scene`, or null before it is set.
     MainWindow* finestraPrincipale() const;
+    // The document window while its ordinary-masonry engine stands at load
+    // condition 1 to 4, whose index (0 to 3) goes to `c`; null without a
+    // window, an engine or such a condition.
+    MainWindow* finestraInCondizione(int& c) const;
+    // Height (m) of the storey under floor `indicePiano`: down to the
+    // nearest live floor, walls or not; the lowest live floor stands on the
+    // ground at level 0.
+    static double altezzaInterpiano(MainWindow& w, int indicePiano);
     // Asks for an export name; empty when cancelled. A name without suffix
     // gets `estensione`.
     QString chiediNomeEsportazione(const QString& titolo, const QString& filtro,

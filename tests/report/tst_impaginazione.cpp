@@ -161,6 +161,8 @@ void TestImpaginazione::valoreOMarcatore_data()
     QTest::newRow("soglia sui metri") << 1e28 << 8 << 0 << 1000.0
                                       << QStringLiteral("%1").arg(1e31, 8, 'f', 0);
     QTest::newRow("metri enormi") << 2e30 << 8 << 2 << 1000.0 << "  ------";
+    QTest::newRow("colonna larga") << 1e99 << 10 << 2 << 1.0 << "    ------";
+    QTest::newRow("colonna stretta") << 1e99 << 6 << 2 << 1.0 << "  ------";
 }
 
 void TestImpaginazione::valoreOMarcatore()
@@ -273,7 +275,7 @@ void TestImpaginazione::righeIntestazione()
     QCOMPARE(Impaginazione::rigaNormativa(7),
              QStringLiteral("Norme Tecniche per le Costruzioni - DM 17/01/2018\n"));
     QCOMPARE(Impaginazione::rigaDocumento(QStringLiteral("casa.pltw[*]")),
-             QStringLiteral("Documento: casa.pltw[*]\n"));
+             QStringLiteral("Documento: casa.pltw\n"));
     const QDateTime quando(QDate(2024, 3, 5), QTime(14, 7, 9));
     QCOMPARE(Impaginazione::rigaData(quando), quando.toString(Qt::TextDate) + QLatin1Char('\n'));
     QVERIFY(Impaginazione::rigaData(quando).contains(QLatin1String("14:07:09 2024")));
