@@ -6,6 +6,7 @@
 
 #include "editor/scene.h"
 #include "engine/ambitoricalcolo.h"
+#include "engine/pushover.h"
 #include "engine/pxcalcoliarmata.h"
 #include "engine/pxcalcoliblocchi.h"
 #include "engine/pxcalcoliordinaria.h"
@@ -63,20 +64,6 @@ constexpr int giriPeriodo = 5;
 constexpr double passoSalita = 0.01;
 constexpr double passoDiscesa = 0.001;
 constexpr double agMassimaRicerca = 10.0;
-
-// Exponent of the return-period formula of the risk classification, from
-// the user's ground acceleration (g); a value that is not a number takes
-// the last row.
-double esponenteTRDa(double ag)
-{
-    if (ag >= 0.25)
-        return 1.0 / 0.49;
-    if (ag >= 0.15)
-        return 1.0 / 0.43;
-    if (ag >= 0.05)
-        return 1.0 / 0.356;
-    return 1.0 / 0.34;
-}
 
 // The engine of the structure kind: formwork blocks, reinforced masonry,
 // ordinary masonry for any other value.
@@ -246,7 +233,7 @@ void MainWindow::FaiCalcoliNecessariSismaBonus()
     if (tipoStruttura > 1 && g.tipoCalcolo != 1)
         return;
     const double ag0 = g.agMax;
-    ordinaria.RisultatiRischioSismico.esponenteTR = esponenteTRDa(ag0);
+    ordinaria.RisultatiRischioSismico.esponenteTR = esponenteTR(ag0);
     if (g.zona > 4)
         return;
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cmath>
 #include <optional>
 
 #include "engine/ambitoricalcolo.h"
 #include "engine/condizionesismica.h"
 #include "engine/istantaneaedificio.h"
+#include "engine/preparazionesismica.h"
 
 class PXcalcoliArmata;
 class PXcalcoliBlocchi;
@@ -31,9 +31,6 @@ void verifichePianoVerticali(PXcalcoliBlocchi& m, const IstantaneaEdificio& ed, 
 // --- Shared by both engines -----------------------------------------------
 // The general data of the project: those of calcoliOrdinaria.
 TGeneraliOrdNTE& generaliProgetto(PXcalcoli& m);
-// A soil category that has no spectrum: false, with a message and
-// annullaCalcolo set, before the run changes anything.
-bool suoloConSpettro(PXcalcoli& m);
 // Inside a recalculation scope open on m: takes the run's snapshot and puts
 // back the values these runs read that only ordinary-masonry runs write,
 // with the engine's flag of an underground first floor taken from the
@@ -44,12 +41,9 @@ const IstantaneaEdificio* iniziaAnalisiArmata(PXcalcoli& m);
 // acceleration, load factors and flags, lambda, the building's size and
 // the spectra at Ti.
 void preparaSismicaArmata(PXcalcoli& m, const IstantaneaEdificio& ed);
-// Centroid and second moments of the foundation plan; true when there is
-// one to load.
-bool preparaFondazioni(PXcalcoli& m);
-// Drift of floor `piano` in condition c, scaled to the serviceability
-// spectrum by `scalaSLE`, and the damage-limit acceleration it allows.
-void derivaPiano(PXcalcoli& m, const IstantaneaEdificio& ed, int piano, int c, double scalaSLE);
+// The damage-limit acceleration of the project: that of calcoliOrdinaria,
+// which the recalculation and the report read.
+double& PGAcldProgetto(PXcalcoli& m);
 
 // The floors whose walls these engines check: live rigid floors with walls.
 bool pianoVerificato(const IstantaneaEdificio& ed, int i);
@@ -68,7 +62,7 @@ void analisiSismicaArmata(Motore& m)
     std::optional<AmbitoRicalcolo> ambitoProprio;
     if (!m.ambitoRicalcolo)
         ambitoProprio.emplace(m);
-    if (!suoloConSpettro(m))
+    if (!suoloConSpettro(m, generaliProgetto(m)))
         return;
     const IstantaneaEdificio* ed = iniziaAnalisiArmata(m);
     if (!ed)
@@ -76,8 +70,7 @@ void analisiSismicaArmata(Motore& m)
     preparaSismicaArmata(m, *ed);
     preparaAnalisiSismica(m);
     TGeneraliOrdNTE& g = generaliProgetto(m);
-    const double SeAssoluto = std::fabs(g.ParametriSpettro.Se);
-    const double SveAssoluto = std::fabs(g.ParametriSpettro.Sve);
+    const OrdinateSpettro ordinate = ordinateAssolute(g);
     const int condPrima = m.cond;
     const bool fondazioni = preparaFondazioni(m);
 
@@ -85,18 +78,13 @@ void analisiSismicaArmata(Motore& m)
         // Once a wall has been found without support the run is void.
         if (m.annullaCalcolo)
             continue;
-        // Conditions 1 to 4: (+, +), (-, +), (+, -), (-, -) of the
-        // horizontal and the vertical action.
-        g.ParametriSpettro.Se = (c == 2 || c == 4) ? -SeAssoluto : SeAssoluto;
-        g.ParametriSpettro.Sve = c >= 3 ? -SveAssoluto : SveAssoluto;
+        segnaCondizione(g, ordinate, c);
         // Its per-floor actions run on every live floor: on a floor without
         // walls they have nothing to act on, so this is the same as taking
         // the floors with walls only.
         eseguiCondizioneSismica(m, c);
 
-        const double scalaSLE = g.ParametriSpettro.Se != 0.0
-            ? std::fabs(g.ParametriSpettro.SeSLE / g.ParametriSpettro.Se)
-            : 0.0;
+        const double scala = scalaSLE(g);
         for (int i = ed->numeroPiani() - 1; i >= 0; --i) {
             // A flexible floor keeps what earlier runs left: the checks of
             // these walls hold on rigid floors only.
@@ -104,7 +92,7 @@ void analisiSismicaArmata(Motore& m)
                 continue;
             verifichePianoSismiche(m, *ed, i);
             m.memorizzacolori2(i);
-            derivaPiano(m, *ed, i, c, scalaSLE);
+            derivaPiano(m, *ed, i, c, scala, g.agMaxSLE, PGAcldProgetto(m));
         }
         if (fondazioni) {
             m.calcolaAzTotali();
@@ -112,8 +100,7 @@ void analisiSismicaArmata(Motore& m)
         }
     }
 
-    g.ParametriSpettro.Se = SeAssoluto;
-    g.ParametriSpettro.Sve = SveAssoluto;
+    ripristinaOrdinate(g, ordinate);
     m.cond = condPrima;
 }
 

@@ -13,6 +13,13 @@ void BoxFabbricato::allarga(const QPointF& p)
     maxY = std::max(maxY, p.y());
 }
 
+double BoxFabbricato::diagonale() const
+{
+    if (maxX < minX)
+        return 0.0;
+    return std::hypot(maxX - minX, maxY - minY) * 0.01;
+}
+
 DimensioniFabbricato dimensioniDaBox(const BoxFabbricato& b)
 {
     DimensioniFabbricato d;

@@ -13,6 +13,9 @@ struct BoxFabbricato {
     double maxY = -1e99;
 
     void allarga(const QPointF& p);
+    // The diagonal (m): the plan size against which a lever arm or a polar
+    // stiffness is told from rounding. 0 for an empty box.
+    double diagonale() const;
 };
 
 struct DimensioniFabbricato {

@@ -13,7 +13,7 @@
 #include "engine/dimensioniedificio.h"
 #include "engine/istantaneaedificio.h"
 #include "engine/numerisicuri.h"
-#include "engine/spettro.h"
+#include "engine/preparazionesismica.h"
 #include "engine/tracciacalcolo.h"
 #include "model/customgraphicfloor.h"
 #include "model/tsetto.h"
@@ -36,40 +36,6 @@ double spostamentoMassimo(const IstantaneaEdificio& ed, int piano, int c, bool i
             d = std::max(d, std::fabs(r.TY[c] / r.RigidY));
     }
     return limitaFinito(d);
-}
-
-// The spectra of both limit states at the first period Ti: NTC 2008
-// §3.2.3, design spectrum of the ultimate limit state reduced by etaSLU.
-void calcolaSpettro(TGeneraliOrdNTE& g, double etaSLU)
-{
-    TGeneraliOrdNTE::Spettro& sp = g.ParametriSpettro;
-    sp.agSLU = g.agMax;
-    sp.agSLE = g.agMaxSLE;
-    const ParametriStatoLimite slu = parametriStatoLimite(g.catSuolo, g.agMax, g.f0, g.tcInizio);
-    const ParametriStatoLimite sle = parametriStatoLimite(g.catSuolo, g.agMaxSLE, g.f0SLE, g.tcInizioSLE);
-    sp.Ss = slu.SS;
-    sp.Cc = slu.CC;
-    sp.TB = slu.TB;
-    sp.TC = slu.TC;
-    sp.TD = slu.TD;
-    sp.Fv = slu.Fv;
-    sp.SsSLE = sle.SS;
-    sp.CcSLE = sle.CC;
-    sp.TBSLE = sle.TB;
-    sp.TCSLE = sle.TC;
-    sp.TDSLE = sle.TD;
-    sp.FvSLE = sle.Fv;
-
-    const double T = g.Ti;
-    sp.Se = limitaFinito(ordinataOrizzontale(T, g.agMax, slu.SS * g.st, etaSLU, g.f0, slu.TB, slu.TC, slu.TD));
-    sp.SeSLE = limitaFinito(ordinataOrizzontale(T, g.agMaxSLE, sle.SS * g.st, 1.0, g.f0SLE, sle.TB, sle.TC, sle.TD));
-    if (g.sismaVerticale != 0) {
-        sp.Sve = limitaFinito(ordinataVerticale(T, g.agMax, g.st, 2.0 / 3.0, slu.Fv));
-        sp.SveSLE = limitaFinito(ordinataVerticale(T, g.agMaxSLE, g.st, 1.0, sle.Fv));
-    } else {
-        sp.Sve = 0.0;
-        sp.SveSLE = 0.0;
-    }
 }
 
 // The stages of load condition c, as eseguiCondizioneSismica runs them,
@@ -152,15 +118,8 @@ void PXcalcoli::CalcolaLineare()
     if (!PrendiIstantanea())
         return;
     TGeneraliOrdNTE& g = generaliCondivisi();
-    if (!categoriaSuoloValida(g.catSuolo)) {
-        // Outside table 3.2.V the spectrum would be zero and every wall
-        // would pass.
-        AmbitoRicalcolo::avvisa(QStringLiteral("Categoria di suolo non valida"),
-                                QStringLiteral("La categoria di suolo deve essere una tra A, B, C, D ed E: "
-                                               "il calcolo sismico non è stato eseguito."));
-        annullaCalcolo = true;
+    if (!suoloConSpettro(*this, g))
         return;
-    }
     std::unique_ptr<IstantaneaEdificio> proprio;
     const IstantaneaEdificio* ed = edificio(proprio);
     if (!ed)
@@ -186,33 +145,24 @@ void PXcalcoli::CalcolaLineare()
     g.ParametriSpettro.moltiplicatoreSpettro = 1.0;
     tuttoVerificato = true;
 
-    int pianiVivi = 0;
-    for (int i = 0; i < numPiani; ++i)
-        pianiVivi += ed->pianoVivo(i) ? 1 : 0;
-    // NTC §7.3.3.2: lambda 0.85 with at least three storeys above ground.
-    g.ParametriSpettro.lambda = (pianiVivi - (primoPianoInterrato ? 1 : 0)) > 2 ? 0.85 : 1.0;
+    g.ParametriSpettro.lambda = fattoreLambda(*ed, primoPianoInterrato);
 
     if (!invarianti)
         CalcDimensioniFabbricato();
-    calcolaSpettro(g, g.fs > 0.0 ? 1.0 / g.fs : 1.0);
-    const double SeAssoluto = std::fabs(g.ParametriSpettro.Se);
-    const double SveAssoluto = std::fabs(g.ParametriSpettro.Sve);
+    // The design spectrum reduced by 1 / q; the vertical action takes
+    // q = 1.5 whatever the structure (NTC §7.3.1).
+    calcolaSpettri(g, g.fs > 0.0 ? 1.0 / g.fs : 1.0, 2.0 / 3.0);
+    const OrdinateSpettro ordinate = ordinateAssolute(g);
     const int condPrima = cond;
 
-    // With no strip this clears the foundation results and hides the marker.
-    if (!invarianti)
-        baricentroFond();
-    const bool fondazioni = w->pianoFondazioni && w->pianoFondazioni->risultatiFondazioni.areaFondazioni > 0.0;
-    if (fondazioni && !invarianti)
-        MomInerFond();
+    // The foundation plan's centroid and second moments stand with the
+    // other invariants.
+    const bool fondazioni = invarianti ? conFondazioni(w) : preparaFondazioni(*this);
 
     for (int c = 1; c <= 4; ++c) {
         if (annullaCalcolo || (soloEsito && !tuttoVerificato))
             continue;
-        // Conditions 1 to 4: (+, +), (-, +), (+, -), (-, -) of the horizontal
-        // and the vertical action.
-        g.ParametriSpettro.Se = (c == 2 || c == 4) ? -SeAssoluto : SeAssoluto;
-        g.ParametriSpettro.Sve = (c >= 3) ? -SveAssoluto : SveAssoluto;
+        segnaCondizione(g, ordinate, c);
         if (invarianti)
             condizioneSuInvarianti(*this, *ed, c, soloEsito);
         else
@@ -222,9 +172,7 @@ void PXcalcoli::CalcolaLineare()
             continue;
         }
 
-        const double scalaSLE = g.ParametriSpettro.Se != 0.0
-            ? std::fabs(g.ParametriSpettro.SeSLE / g.ParametriSpettro.Se)
-            : 0.0;
+        const double scala = scalaSLE(g);
         // The eccentricities stand from the condition's own sequence, and no
         // check below changes what they are made of: computing them again
         // before every floor would give the same values.
@@ -244,24 +192,7 @@ void PXcalcoli::CalcolaLineare()
             for (int k = pc.primoSetto; k < pc.primoSetto + pc.numSetti; ++k)
                 VerificaTaglioNTE(i, ed->setti[size_t(k)].setto);
             memorizzacolori2(i);
-
-            // Drift at the damage limit: the ultimate displacements scaled to
-            // the serviceability spectrum.
-            RisultatiPiano& rp = piano->risultati;
-            rp.deformazionePiano[c - 1] = limitaFinito(DeformazioneMassimaLineare(i) * scalaSLE);
-            rp.deformazionePianoX[c - 1] = DeformazioneMassimaLineareX(i);
-            rp.deformazionePianoY[c - 1] = DeformazioneMassimaLineareY(i);
-
-            const int sotto = CercaPianoInferiore(i);
-            const double h = sotto >= 0 ? piano->quota - w->piani[sotto]->quota : piano->quota;
-            const double d = rp.deformazionePiano[c - 1];
-            if (d > 0.0) {
-                // The ground acceleration at which the storey drift d / h
-                // reaches the limit, by linear scaling.
-                const double candidato = rapportoLimitato(g.agMaxSLE * limiteSpostamento, rapportoLimitato(d, h));
-                if (PGAcld > candidato)
-                    PGAcld = candidato;
-            }
+            derivaPiano(*this, *ed, i, c, scala, g.agMaxSLE, PGAcld);
         }
 
         if (fondazioni) {
@@ -270,8 +201,7 @@ void PXcalcoli::CalcolaLineare()
         }
     }
 
-    g.ParametriSpettro.Se = SeAssoluto;
-    g.ParametriSpettro.Sve = SveAssoluto;
+    ripristinaOrdinate(g, ordinate);
     cond = condPrima;
     // A run stopped part way leaves the building's values part computed; a
     // run of the search leaves them as the full run before it did.

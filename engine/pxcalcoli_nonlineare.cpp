@@ -11,48 +11,12 @@
 #include "engine/ambitoricalcolo.h"
 #include "engine/istantaneaedificio.h"
 #include "engine/numerisicuri.h"
+#include "engine/preparazionesismica.h"
 #include "engine/pushover.h"
-#include "engine/spettro.h"
 #include "model/customgraphicfloor.h"
 #include "model/tsetto.h"
 
 namespace {
-
-// The spectra of both limit states at the first period Ti, NTC 2008
-// §3.2.3, with the ultimate-limit-state ordinates, horizontal and
-// vertical, reduced by the damping factor eta instead of the structure
-// factor: the pushover finds the structure's own capacity.
-void calcolaSpettroNonLineare(TGeneraliOrdNTE& g, double eta)
-{
-    TGeneraliOrdNTE::Spettro& sp = g.ParametriSpettro;
-    sp.agSLU = g.agMax;
-    sp.agSLE = g.agMaxSLE;
-    const ParametriStatoLimite slu = parametriStatoLimite(g.catSuolo, g.agMax, g.f0, g.tcInizio);
-    const ParametriStatoLimite sle = parametriStatoLimite(g.catSuolo, g.agMaxSLE, g.f0SLE, g.tcInizioSLE);
-    sp.Ss = slu.SS;
-    sp.Cc = slu.CC;
-    sp.TB = slu.TB;
-    sp.TC = slu.TC;
-    sp.TD = slu.TD;
-    sp.Fv = slu.Fv;
-    sp.SsSLE = sle.SS;
-    sp.CcSLE = sle.CC;
-    sp.TBSLE = sle.TB;
-    sp.TCSLE = sle.TC;
-    sp.TDSLE = sle.TD;
-    sp.FvSLE = sle.Fv;
-
-    const double T = g.Ti;
-    sp.Se = limitaFinito(ordinataOrizzontale(T, g.agMax, slu.SS * g.st, eta, g.f0, slu.TB, slu.TC, slu.TD));
-    sp.SeSLE = limitaFinito(ordinataOrizzontale(T, g.agMaxSLE, sle.SS * g.st, 1.0, g.f0SLE, sle.TB, sle.TC, sle.TD));
-    if (g.sismaVerticale != 0) {
-        sp.Sve = limitaFinito(ordinataVerticale(T, g.agMax, g.st, eta, slu.Fv));
-        sp.SveSLE = limitaFinito(ordinataVerticale(T, g.agMaxSLE, g.st, 1.0, sle.Fv));
-    } else {
-        sp.Sve = 0.0;
-        sp.SveSLE = 0.0;
-    }
-}
 
 // Forgets what an earlier run left in condition c of a floor's pushover
 // state: the phases read some of it before writing it (the largest
@@ -254,13 +218,8 @@ void PXcalcoli::Calcola()
     if (!PrendiIstantanea())
         return;
     TGeneraliOrdNTE& g = generaliCondivisi();
-    if (!categoriaSuoloValida(g.catSuolo)) {
-        AmbitoRicalcolo::avvisa(QStringLiteral("Categoria di suolo non valida"),
-                                QStringLiteral("La categoria di suolo deve essere una tra A, B, C, D ed E: "
-                                               "il calcolo sismico non è stato eseguito."));
-        annullaCalcolo = true;
+    if (!suoloConSpettro(*this, g))
         return;
-    }
     std::unique_ptr<IstantaneaEdificio> proprio;
     const IstantaneaEdificio* ed = edificio(proprio);
     if (!ed)
@@ -279,29 +238,22 @@ void PXcalcoli::Calcola()
     }
     RisultatiRischioSismico.esponenteTR = esponenteTR(g.agMax);
 
-    int pianiVivi = 0;
-    for (int i = 0; i < numPiani; ++i)
-        pianiVivi += ed->pianoVivo(i) ? 1 : 0;
-    // NTC §7.3.3.2: lambda 0.85 with at least three storeys above ground.
-    g.ParametriSpettro.lambda = (pianiVivi - (primoPianoInterrato ? 1 : 0)) > 2 ? 0.85 : 1.0;
+    g.ParametriSpettro.lambda = fattoreLambda(*ed, primoPianoInterrato);
 
     CalcDimensioniFabbricato();
-    calcolaSpettroNonLineare(g, fattoreSmorzamento(g.viscosita));
-    const double SeAssoluto = std::fabs(g.ParametriSpettro.Se);
-    const double SveAssoluto = std::fabs(g.ParametriSpettro.Sve);
+    // Both ultimate-limit-state ordinates reduced by the damping factor
+    // instead of the structure factor: the pushover finds the structure's
+    // own capacity.
+    const double eta = fattoreSmorzamento(g.viscosita);
+    calcolaSpettri(g, eta, eta);
+    const OrdinateSpettro ordinate = ordinateAssolute(g);
     const int condPrima = cond;
-
-    // With no strip this clears the foundation results and hides the marker.
-    baricentroFond();
-    const bool fondazioni = w->pianoFondazioni && w->pianoFondazioni->risultatiFondazioni.areaFondazioni > 0.0;
-    if (fondazioni)
-        MomInerFond();
+    const bool fondazioni = preparaFondazioni(*this);
 
     // A wall without support stops nothing here: every condition runs, and
     // the recalculation shows the message once.
     for (int c = 1; c <= 4; ++c) {
-        g.ParametriSpettro.Se = (c == 2 || c == 4) ? -SeAssoluto : SeAssoluto;
-        g.ParametriSpettro.Sve = (c >= 3) ? -SveAssoluto : SveAssoluto;
+        segnaCondizione(g, ordinate, c);
         // Loads, storey forces, stiffness, shear to the walls with the
         // moments handed down once, per-floor actions and eccentricities.
         // The moments are not handed down again after the pushover: nothing
@@ -346,8 +298,7 @@ void PXcalcoli::Calcola()
         }
     }
 
-    g.ParametriSpettro.Se = SeAssoluto;
-    g.ParametriSpettro.Sve = SveAssoluto;
+    ripristinaOrdinate(g, ordinate);
     cond = condPrima;
     RisultatiPushoverEdificio.rapportoAlfa =
         rapportoAlfa(RisultatiPushoverEdificio.resistenzaElastica, RisultatiPushoverEdificio.resistenzaUltima);

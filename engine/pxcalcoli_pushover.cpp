@@ -70,7 +70,7 @@ bool vistaPiano(const IstantaneaEdificio* ed, int piano, int cond, int fase, dou
         for (const QPointF& p : ed->sagome[size_t(k)].contorno)
             box.allarga(p);
     }
-    v.dimensione = box.maxX < box.minX ? 0.0 : std::hypot(box.maxX - box.minX, box.maxY - box.minY) * 0.01;
+    v.dimensione = box.diagonale();
     return true;
 }
 

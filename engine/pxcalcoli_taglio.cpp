@@ -4,32 +4,15 @@
 
 #include <cmath>
 
-#include "engine/dimensioniedificio.h"
 #include "engine/esitipiano.h"
 #include "engine/istantaneaedificio.h"
 #include "engine/numerisicuri.h"
 #include "engine/ripartizionetaglio.h"
+#include "engine/taglipiano.h"
 #include "engine/tracciacalcolo.h"
 #include "model/customgraphicfloor.h"
 #include "model/tmateriale.h"
 #include "model/tsetto.h"
-
-namespace {
-
-// The diagonal of the box of the floor's wall outlines (m): the scale of
-// the lever arms of its walls.
-double dimensionePiano(const IstantaneaEdificio& ed, const PianoCalcolo& pc)
-{
-    BoxFabbricato box;
-    for (int s = pc.primoSetto; s < pc.primoSetto + pc.numSetti; ++s)
-        for (const QPointF& p : ed.sagome[size_t(s)].contorno)
-            box.allarga(p);
-    if (box.maxX < box.minX)
-        return 0.0;
-    return std::hypot(box.maxX - box.minX, box.maxY - box.minY) * 0.01;
-}
-
-} // namespace
 
 void PXcalcoli::CalcForzaOrizzSettoNTE()
 {
@@ -59,18 +42,7 @@ void PXcalcoli::CalcForzaOrizzSettoNTE()
             continue;
         }
 
-        double Sx = 0.0, Sy = 0.0, Jr = 0.0;
-        for (int s = pc.primoSetto; s < fine; ++s) {
-            const Tsetto* setto = ed->setti[size_t(s)].setto;
-            const RisultatiSetto& r = setto->risultati;
-            const double dx = setto->Xg - rp.Xrigid;
-            const double dy = setto->Yg - rp.Yrigid;
-            Sx += r.RigidX;
-            Sy += r.RigidY;
-            Jr += r.RigidX * dy * dy + r.RigidY * dx * dx;
-        }
-        rp.Jr[k] = limitaFinito(Jr);
-        const RipartizionePiano rip = ripartizionePiano(Sx, Sy, Jr, dimensionePiano(*ed, pc));
+        const RipartizionePiano rip = ripartizioneRigidezze(*ed, pc, k);
 
         // The seismic storey shear acts in X and in Y alike.
         const double VX = calcoloSismico ? rp.taglioPiano[k] : rp.VX;
@@ -83,19 +55,17 @@ void PXcalcoli::CalcForzaOrizzSettoNTE()
             avvisaSenzaSettiResistenti(i, 'X');
             segnaNonVerificato(*this);
         }
+        assegnaTagliSetti(*ed, pc, rip, k, VX, VY);
 
+        if (calcoloSismico || !tracciaCalcolo().isDebugEnabled())
+            continue;
         for (int s = pc.primoSetto; s < fine; ++s) {
-            Tsetto* setto = ed->setti[size_t(s)].setto;
-            RisultatiSetto& r = setto->risultati;
-            const QuoteSetto q = quoteSetto(rip, r.RigidX, r.RigidY, setto->Xg - rp.Xrigid, setto->Yg - rp.Yrigid,
-                                            rp.Ex[k], rp.Ey[k]);
-            r.TX[k] = limitaFinito(q.fX * VX);
-            r.TY[k] = limitaFinito(q.fY * VY);
-            if (!calcoloSismico)
-                qCDebug(tracciaCalcolo) << "setto->TX()[cond - (1)] = " << r.TX[k] << r.RigidX << Sx << setto->Yg
-                                        << rp.Yrigid << rp.Ey[k] << rp.VX << "setto->TY()[cond - (1)] = " << r.TY[k]
-                                        << r.RigidY << Sy << setto->Xg << rp.Xrigid << rp.Ex[k]
-                                        << "win->piano(i)->Jr[cond - (1)] = " << rp.Jr[k] << rp.VY;
+            const Tsetto* setto = ed->setti[size_t(s)].setto;
+            const RisultatiSetto& r = setto->risultati;
+            qCDebug(tracciaCalcolo) << "setto->TX()[cond - (1)] = " << r.TX[k] << r.RigidX << rip.Sx << setto->Yg
+                                    << rp.Yrigid << rp.Ey[k] << rp.VX << "setto->TY()[cond - (1)] = " << r.TY[k]
+                                    << r.RigidY << rip.Sy << setto->Xg << rp.Xrigid << rp.Ex[k]
+                                    << "win->piano(i)->Jr[cond - (1)] = " << rp.Jr[k] << rp.VY;
         }
     }
 }

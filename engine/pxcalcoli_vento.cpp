@@ -11,6 +11,7 @@
 #include "engine/condizionesismica.h"
 #include "engine/istantaneaedificio.h"
 #include "engine/numerisicuri.h"
+#include "engine/preparazionesismica.h"
 #include "engine/vento.h"
 #include "model/customgraphicfloor.h"
 #include "model/tmateriale.h"
@@ -233,11 +234,7 @@ void PXcalcoli::CalcolaNTE2005Vento()
     const int condPrima = cond;
 
     CalcDimensioniFabbricato();
-    // With no strip this clears the foundation results and hides the marker.
-    baricentroFond();
-    const bool fondazioni = w->pianoFondazioni && w->pianoFondazioni->risultatiFondazioni.areaFondazioni > 0.0;
-    if (fondazioni)
-        MomInerFond();
+    const bool fondazioni = preparaFondazioni(*this);
 
     for (int c : {2, 1}) {
         cond = c;

@@ -4,48 +4,13 @@
 
 #include "app/mainwindow.h"
 #include "engine/numerisicuri.h"
+#include "engine/preparazionesismica.h"
 #include "engine/pxcalcoliarmata.h"
 #include "engine/pxcalcoliordinaria.h"
-#include "engine/spettro.h"
 #include "model/customgraphicfloor.h"
 #include "model/tsetto.h"
 
 namespace {
-
-// The spectra of both limit states at the first period Ti, NTC 2008
-// §3.2.3, as the linear analysis of ordinary masonry takes them: the design
-// spectrum of the ultimate limit state reduced by eta = 1 / q.
-void calcolaSpettri(TGeneraliOrdNTE& g, double etaSLU)
-{
-    TGeneraliOrdNTE::Spettro& sp = g.ParametriSpettro;
-    sp.agSLU = g.agMax;
-    sp.agSLE = g.agMaxSLE;
-    const ParametriStatoLimite slu = parametriStatoLimite(g.catSuolo, g.agMax, g.f0, g.tcInizio);
-    const ParametriStatoLimite sle = parametriStatoLimite(g.catSuolo, g.agMaxSLE, g.f0SLE, g.tcInizioSLE);
-    sp.Ss = slu.SS;
-    sp.Cc = slu.CC;
-    sp.TB = slu.TB;
-    sp.TC = slu.TC;
-    sp.TD = slu.TD;
-    sp.Fv = slu.Fv;
-    sp.SsSLE = sle.SS;
-    sp.CcSLE = sle.CC;
-    sp.TBSLE = sle.TB;
-    sp.TCSLE = sle.TC;
-    sp.TDSLE = sle.TD;
-    sp.FvSLE = sle.Fv;
-
-    const double T = g.Ti;
-    sp.Se = limitaFinito(ordinataOrizzontale(T, g.agMax, slu.SS * g.st, etaSLU, g.f0, slu.TB, slu.TC, slu.TD));
-    sp.SeSLE = limitaFinito(ordinataOrizzontale(T, g.agMaxSLE, sle.SS * g.st, 1.0, g.f0SLE, sle.TB, sle.TC, sle.TD));
-    if (g.sismaVerticale != 0) {
-        sp.Sve = limitaFinito(ordinataVerticale(T, g.agMax, g.st, 2.0 / 3.0, slu.Fv));
-        sp.SveSLE = limitaFinito(ordinataVerticale(T, g.agMaxSLE, g.st, 1.0, sle.Fv));
-    } else {
-        sp.Sve = 0.0;
-        sp.SveSLE = 0.0;
-    }
-}
 
 PXcalcoli& motoreCondiviso(PXcalcoli& m)
 {
@@ -116,19 +81,6 @@ const IstantaneaEdificio* iniziaAnalisiArmata(PXcalcoli& m)
     return ed;
 }
 
-bool suoloConSpettro(PXcalcoli& m)
-{
-    if (categoriaSuoloValida(generaliProgetto(m).catSuolo))
-        return true;
-    // Outside table 3.2.V the spectrum would be zero and every wall would
-    // pass.
-    AmbitoRicalcolo::avvisa(QStringLiteral("Categoria di suolo non valida"),
-                            QStringLiteral("La categoria di suolo deve essere una tra A, B, C, D ed E: "
-                                           "il calcolo sismico non è stato eseguito."));
-    m.annullaCalcolo = true;
-    return false;
-}
-
 void preparaSismicaArmata(PXcalcoli& m, const IstantaneaEdificio& ed)
 {
     PXcalcoli& condiviso = motoreCondiviso(m);
@@ -140,51 +92,17 @@ void preparaSismicaArmata(PXcalcoli& m, const IstantaneaEdificio& ed)
     segnaTuttoVerificato(m);
     g.ParametriSpettro.moltiplicatoreSpettro = 1.0;
 
-    int pianiVivi = 0;
-    for (int i = 0; i < ed.numeroPiani(); ++i)
-        pianiVivi += ed.pianoVivo(i) ? 1 : 0;
-    // NTC §7.3.3.2: lambda 0.85 with at least three storeys above ground.
-    g.ParametriSpettro.lambda = (pianiVivi - (m.primoPianoInterrato ? 1 : 0)) > 2 ? 0.85 : 1.0;
+    g.ParametriSpettro.lambda = fattoreLambda(ed, m.primoPianoInterrato);
 
     m.CalcDimensioniFabbricato();
-    calcolaSpettri(g, g.fs > 0.0 ? 1.0 / g.fs : 1.0);
+    // As the linear analysis of ordinary masonry takes them: reduced by
+    // 1 / q, the vertical action by 1 / 1.5.
+    calcolaSpettri(g, g.fs > 0.0 ? 1.0 / g.fs : 1.0, 2.0 / 3.0);
 }
 
-bool preparaFondazioni(PXcalcoli& m)
+double& PGAcldProgetto(PXcalcoli& m)
 {
-    MainWindow* w = m.finestra();
-    // With no strip this clears the foundation results and hides the marker.
-    m.baricentroFond();
-    const bool fondazioni = w && w->pianoFondazioni && w->pianoFondazioni->risultatiFondazioni.areaFondazioni > 0.0;
-    if (fondazioni)
-        m.MomInerFond();
-    return fondazioni;
-}
-
-void derivaPiano(PXcalcoli& m, const IstantaneaEdificio& ed, int piano, int c, double scalaSLE)
-{
-    MainWindow* w = m.finestra();
-    if (!w || !ed.pianoVivo(piano) || c < 1 || c > 4)
-        return;
-    PXcalcoli& condiviso = motoreCondiviso(m);
-    CustomGraphicFloor* p = ed.piani[size_t(piano)].piano;
-    RisultatiPiano& rp = p->risultati;
-    // The ultimate displacements scaled to the serviceability spectrum.
-    rp.deformazionePiano[c - 1] = limitaFinito(m.DeformazioneMassimaLineare(piano) * scalaSLE);
-    rp.deformazionePianoX[c - 1] = m.DeformazioneMassimaLineareX(piano);
-    rp.deformazionePianoY[c - 1] = m.DeformazioneMassimaLineareY(piano);
-
-    const int sotto = m.CercaPianoInferiore(piano);
-    const double h = sotto >= 0 ? p->quota - w->piani[sotto]->quota : p->quota;
-    const double d = rp.deformazionePiano[c - 1];
-    if (d > 0.0) {
-        // The ground acceleration at which the storey drift d / h reaches
-        // this engine's limit, by linear scaling.
-        const double candidato =
-            rapportoLimitato(generaliProgetto(m).agMaxSLE * m.limiteSpostamento, rapportoLimitato(d, h));
-        if (condiviso.PGAcld > candidato)
-            condiviso.PGAcld = candidato;
-    }
+    return motoreCondiviso(m).PGAcld;
 }
 
 void preparaAnalisiSismica(PXcalcoliArmata&)

@@ -203,3 +203,36 @@ Edificio edificioGenerato(MainWindow& finestra, int piani, int settiPerPiano, un
     }
     return e;
 }
+
+Edificio& Edificio::scatola(double quota, double psiVento)
+{
+    return piano(quota)
+        .setto({0, 0}, {600, 0}).esterno()
+        .carico(rettangolo(0, 0, 300, 500), 0.35, 0.15, 0.2, 0.3, psiVento)
+        .setto({600, 0}, {600, 500}).esterno()
+        .setto({600, 500}, {0, 500}).esterno()
+        .carico(rettangolo(300, 0, 300, 500), 0.35, 0.15, 0.2, 0.3, psiVento)
+        .setto({0, 500}, {0, 0}).esterno()
+        .setto({300, 0}, {300, 500}, 40.0);
+}
+
+Edificio edificioDueLivelli(MainWindow& finestra, bool secondoFlessibile, double psiVento)
+{
+    Edificio e(finestra);
+    e.scatola(3.0, psiVento).scatola(6.0, psiVento);
+    if (secondoFlessibile)
+        e.flessibile();
+    e.fondazione({0, 0}, {600, 0}, 80, 1.0, 0, 1.0, 0.5)
+        .fondazione({600, 0}, {600, 500}, 80, 1.0)
+        .fondazione({600, 500}, {0, 500}, 80, 1.0)
+        .fondazione({0, 500}, {0, 0}, 80, 1.0);
+    return e;
+}
+
+Edificio edificioSenzaSostegno(MainWindow& finestra)
+{
+    Edificio e(finestra);
+    e.piano(3.0).setto({0, 0}, {400, 0}).setto({0, 0}, {0, 400});
+    e.piano(6.0).setto({0, 0}, {400, 0}).setto({1000, 1000}, {1000, 1400});
+    return e;
+}

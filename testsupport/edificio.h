@@ -35,6 +35,11 @@ public:
     Edificio& carico(const QPolygonF& poligono, double G1, double G2, double Q, double psiSisma = 1.0,
                      double psiVento = 1.0);
 
+    // A floor at `quota` closed by four external walls round a 6 x 5 m plan
+    // with a thicker internal wall across, and slab loads on both halves
+    // (wind combination factor `psiVento`).
+    Edificio& scatola(double quota, double psiVento = 1.0);
+
     // The floor laid last has no rigid slab.
     Edificio& flessibile();
     // The last wall is an external wall.
@@ -71,3 +76,14 @@ private:
 // floor, a wall on stubs that reach under its thickness only, and load
 // polygons on half of the walls. The same seed gives the same building.
 Edificio edificioGenerato(MainWindow& finestra, int piani, int settiPerPiano, unsigned seme);
+
+// Two floors (levels 3 and 6 m) of four external walls round a 6 x 5 m
+// plan with a thicker internal wall across, slab loads on both halves of
+// each floor (wind combination factor `psiVento`) and four foundation
+// strips under the outer walls; with `secondoFlessibile` the upper floor
+// has no rigid slab.
+Edificio edificioDueLivelli(MainWindow& finestra, bool secondoFlessibile = false, double psiVento = 1.0);
+
+// Two floors of two walls each, one of the upper floor standing on nothing:
+// the load transfer finds it without support and voids the run.
+Edificio edificioSenzaSostegno(MainWindow& finestra);

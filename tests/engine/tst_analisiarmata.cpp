@@ -8,6 +8,7 @@
 #include "app/mainwindow.h"
 #include "catturamessaggi.h"
 #include "edificio.h"
+#include "risultatinonfiniti.h"
 #include "engine/pxcalcoliarmata.h"
 #include "engine/pxcalcoliblocchi.h"
 #include "engine/pxcalcoliordinaria.h"
@@ -73,25 +74,9 @@ void aggiungiAnalisi(const char* nome, const std::function<void(const QByteArray
 
 using Costruttore = std::function<void(MainWindow&)>;
 
-// Two floors of four external walls round a 6 x 5 m plan with a thicker
-// internal wall across, slab loads on both floors and four foundation strips.
 void dueLivelli(MainWindow& w)
 {
-    Edificio e(w);
-    for (double quota : {3.0, 6.0}) {
-        e.piano(quota)
-            .setto({0, 0}, {600, 0}).esterno()
-            .carico(Edificio::rettangolo(0, 0, 300, 500), 0.35, 0.15, 0.2, 0.3)
-            .setto({600, 0}, {600, 500}).esterno()
-            .setto({600, 500}, {0, 500}).esterno()
-            .carico(Edificio::rettangolo(300, 0, 300, 500), 0.35, 0.15, 0.2, 0.3)
-            .setto({0, 500}, {0, 0}).esterno()
-            .setto({300, 0}, {300, 500}, 40.0);
-    }
-    e.fondazione({0, 0}, {600, 0}, 80, 1.0, 0, 1.0, 0.5)
-        .fondazione({600, 0}, {600, 500}, 80, 1.0)
-        .fondazione({600, 500}, {0, 500}, 80, 1.0)
-        .fondazione({0, 500}, {0, 0}, 80, 1.0);
+    edificioDueLivelli(w);
 }
 
 // The awkward cases together: a wall of no length, a floor with walls
@@ -118,24 +103,6 @@ void senzaPeso(MainWindow& w)
     Edificio(w).piano(3.0).setto({0, 0}, {400, 0}).setto({0, 0}, {0, 300}).setto({400, 0}, {400, 300});
 }
 
-QStringList nonFiniti(const MainWindow& w)
-{
-    QStringList errati;
-    auto controlla = [&errati](const QString& dove) {
-        return [&errati, dove](const char* nome, double v) {
-            if (!std::isfinite(v))
-                errati << dove + QLatin1Char('.') + QLatin1String(nome);
-        };
-    };
-    for (const CustomGraphicFloor* p : w.piani) {
-        perOgniNumero(p->risultati, controlla(p->nome));
-        for (const QGraphicsItem* f : p->childItems())
-            if (eDiTipo(f, TipoElemento::Tsetto))
-                perOgniNumero(static_cast<const Tsetto*>(f)->risultati, controlla(static_cast<const Tsetto*>(f)->nome));
-    }
-    errati.removeDuplicates();
-    return errati;
-}
 
 // Groups that only the ordinary-masonry analyses write; these runs neither
 // write nor read them.
@@ -292,7 +259,7 @@ void TestAnalisiArmata::completa()
     QCOMPARE(m.cond, 3);
     const TGeneraliOrdNTE::Spettro& sp = w.calcoliOrdinaria->datiGenerali.ParametriSpettro;
     QVERIFY(sp.Se >= 0.0 && sp.Sve >= 0.0);
-    const QStringList errati = nonFiniti(w);
+    const QStringList errati = risultatiNonFiniti(w);
     QVERIFY2(errati.isEmpty(), qPrintable(errati.join(QStringLiteral(", "))));
 
     // Every live wall of a rigid floor has its compression-bending design.
@@ -471,9 +438,7 @@ void TestAnalisiArmata::senzaSostegno()
     QFETCH(int, analisi);
     CatturaMessaggi messaggi(QMessageBox::Ok);
     MainWindow w;
-    Edificio e(w);
-    e.piano(3.0).setto({0, 0}, {400, 0}).setto({0, 0}, {0, 400});
-    e.piano(6.0).setto({0, 0}, {400, 0}).setto({1000, 1000}, {1000, 1400});
+    const Edificio e = edificioSenzaSostegno(w);
     PXcalcoli& m = motoreDi(w, analisi);
     m.cond = 4;
     esegui(w, analisi);
@@ -482,7 +447,7 @@ void TestAnalisiArmata::senzaSostegno()
     QCOMPARE(messaggi.quanti(), 1);
     QCOMPARE(m.cond, 4);
     QVERIFY(w.calcoliOrdinaria->datiGenerali.ParametriSpettro.Se >= 0.0);
-    QVERIFY(nonFiniti(w).isEmpty());
+    QVERIFY(risultatiNonFiniti(w).isEmpty());
 }
 
 void TestAnalisiArmata::solaiFlessibili_data()

@@ -17,30 +17,6 @@
 
 namespace {
 
-// Two floors of four external walls round a 6 x 5 m plan with a thicker
-// internal wall across, slab loads on both floors and four foundation strips.
-Edificio dueLivelli(MainWindow& w, bool secondoFlessibile = false)
-{
-    Edificio e(w);
-    for (double quota : {3.0, 6.0}) {
-        e.piano(quota)
-            .setto({0, 0}, {600, 0}).esterno()
-            .carico(Edificio::rettangolo(0, 0, 300, 500), 0.35, 0.15, 0.2, 0.3)
-            .setto({600, 0}, {600, 500}).esterno()
-            .setto({600, 500}, {0, 500}).esterno()
-            .carico(Edificio::rettangolo(300, 0, 300, 500), 0.35, 0.15, 0.2, 0.3)
-            .setto({0, 500}, {0, 0}).esterno()
-            .setto({300, 0}, {300, 500}, 40.0);
-    }
-    if (secondoFlessibile)
-        e.flessibile();
-    e.fondazione({0, 0}, {600, 0}, 80, 1.0, 0, 1.0, 0.5)
-        .fondazione({600, 0}, {600, 500}, 80, 1.0)
-        .fondazione({600, 500}, {0, 500}, 80, 1.0)
-        .fondazione({0, 500}, {0, 0}, 80, 1.0);
-    return e;
-}
-
 void preparaSito(PXcalcoli& m)
 {
     TGeneraliOrdNTE& g = m.datiGenerali;
@@ -154,7 +130,7 @@ void TestCalcoloLineare::edificioCompleto()
     QFETCH(bool, flessibile);
     CatturaMessaggi messaggi(QMessageBox::Ok);
     MainWindow w;
-    const Edificio e = dueLivelli(w, flessibile);
+    const Edificio e = edificioDueLivelli(w, flessibile);
     PXcalcoli& m = *w.calcoliOrdinaria;
     preparaSito(m);
     for (int p = 0; p < e.numeroPiani(); ++p)
@@ -242,7 +218,7 @@ void TestCalcoloLineare::spettroNelRecord()
 void TestCalcoloLineare::senzaSismaVerticale()
 {
     MainWindow w;
-    const Edificio e = dueLivelli(w);
+    const Edificio e = edificioDueLivelli(w);
     PXcalcoli& m = *w.calcoliOrdinaria;
     preparaSito(m);
     m.datiGenerali.sismaVerticale = 0;
@@ -326,9 +302,7 @@ void TestCalcoloLineare::arrestoSenzaSostegno()
 {
     CatturaMessaggi messaggi(QMessageBox::Ok);
     MainWindow w;
-    Edificio e(w);
-    e.piano(3.0).setto({0, 0}, {400, 0}).setto({0, 0}, {0, 400});
-    e.piano(6.0).setto({0, 0}, {400, 0}).setto({1000, 1000}, {1000, 1400});
+    const Edificio e = edificioSenzaSostegno(w);
     PXcalcoli& m = *w.calcoliOrdinaria;
     preparaSito(m);
     CustomGraphicFloor* terra = w.piani.first();
@@ -351,7 +325,7 @@ void TestCalcoloLineare::arrestoSenzaSostegno()
 void TestCalcoloLineare::derivaEPGAcld()
 {
     MainWindow w;
-    const Edificio e = dueLivelli(w);
+    const Edificio e = edificioDueLivelli(w);
     PXcalcoli& m = *w.calcoliOrdinaria;
     preparaSito(m);
     m.CalcolaLineare();

@@ -10,6 +10,7 @@
 #include "app/mainwindow.h"
 #include "catturamessaggi.h"
 #include "edificio.h"
+#include "risultatinonfiniti.h"
 #include "engine/ambitoricalcolo.h"
 #include "engine/pushover.h"
 #include "engine/pxcalcoliordinaria.h"
@@ -23,29 +24,6 @@
 namespace {
 
 using Costruttore = std::function<void(MainWindow&)>;
-
-// Two floors of four external walls round a 6 x 5 m plan with a thicker
-// internal wall across, slab loads on both floors and four foundation strips.
-void dueLivelli(MainWindow& w, bool secondoFlessibile)
-{
-    Edificio e(w);
-    for (double quota : {3.0, 6.0}) {
-        e.piano(quota)
-            .setto({0, 0}, {600, 0}).esterno()
-            .carico(Edificio::rettangolo(0, 0, 300, 500), 0.35, 0.15, 0.2, 0.3)
-            .setto({600, 0}, {600, 500}).esterno()
-            .setto({600, 500}, {0, 500}).esterno()
-            .carico(Edificio::rettangolo(300, 0, 300, 500), 0.35, 0.15, 0.2, 0.3)
-            .setto({0, 500}, {0, 0}).esterno()
-            .setto({300, 0}, {300, 500}, 40.0);
-    }
-    if (secondoFlessibile)
-        e.flessibile();
-    e.fondazione({0, 0}, {600, 0}, 80, 1.0, 0, 1.0, 0.5)
-        .fondazione({600, 0}, {600, 500}, 80, 1.0)
-        .fondazione({600, 500}, {0, 500}, 80, 1.0)
-        .fondazione({0, 500}, {0, 0}, 80, 1.0);
-}
 
 void preparaSito(PXcalcoli& m, int sismaVerticale)
 {
@@ -104,17 +82,7 @@ QVector<double> tuttiIValori(const MainWindow& w)
 
 QStringList nonFiniti(const MainWindow& w)
 {
-    QStringList errati;
-    auto controlla = [&errati](const QString& dove) {
-        return [&errati, dove](const char* nome, double v) {
-            if (!std::isfinite(v))
-                errati << dove + QLatin1Char('.') + QLatin1String(nome);
-        };
-    };
-    for (const CustomGraphicFloor* p : w.piani)
-        perOgniNumero(p->risultati, controlla(p->nome));
-    for (const Tsetto* s : tuttiISetti(w))
-        perOgniNumero(s->risultati, controlla(s->nome));
+    QStringList errati = risultatiNonFiniti(w);
     const PXcalcoli& m = *w.calcoliOrdinaria;
     const PXcalcoli::PushoverEdificio& r = m.RisultatiPushoverEdificio;
     for (double x : {m.PGAcld, r.rapportoAlfa, r.resistenzaElastica[0], r.resistenzaElastica[1],
@@ -152,8 +120,8 @@ void TestCalcoloNonLineare::edificioCompleto_data()
     QTest::addColumn<int>("sismaVerticale");
 
     const QList<QPair<const char*, Costruttore>> edifici = {
-        {"due livelli", [](MainWindow& w) { dueLivelli(w, false); }},
-        {"secondo solaio flessibile", [](MainWindow& w) { dueLivelli(w, true); }},
+        {"due livelli", [](MainWindow& w) { edificioDueLivelli(w); }},
+        {"secondo solaio flessibile", [](MainWindow& w) { edificioDueLivelli(w, true); }},
         {"tre piani, l'ultimo con un solo setto", [](MainWindow& w) {
              Edificio e(w);
              e.piano(3.0)
@@ -254,7 +222,7 @@ void TestCalcoloNonLineare::edificioCompleto()
 void TestCalcoloNonLineare::spettroSmorzato()
 {
     MainWindow w;
-    dueLivelli(w, false);
+    edificioDueLivelli(w);
     PXcalcoli& m = *w.calcoliOrdinaria;
     preparaSito(m, 1);
     TGeneraliOrdNTE& g = m.datiGenerali;
@@ -337,7 +305,7 @@ void TestCalcoloNonLineare::momentiNonRaddoppiati()
 void TestCalcoloNonLineare::esitoDellaSpinta()
 {
     MainWindow w;
-    dueLivelli(w, false);
+    edificioDueLivelli(w);
     PXcalcoli& m = *w.calcoliOrdinaria;
     preparaSito(m, 1);
     m.Calcola();

@@ -20,29 +20,13 @@ namespace {
 
 using Costruttore = std::function<void(MainWindow&)>;
 
-// A closed box of external walls 600 x 500 cm with a thicker internal wall
-// across and slab loads on both halves.
-void scatola(Edificio& e, double quota)
-{
-    e.piano(quota)
-        .setto({0, 0}, {600, 0}).esterno()
-        .carico(Edificio::rettangolo(0, 0, 300, 500), 0.35, 0.15, 0.2, 0.3, 0.6)
-        .setto({600, 0}, {600, 500}).esterno()
-        .setto({600, 500}, {0, 500}).esterno()
-        .carico(Edificio::rettangolo(300, 0, 300, 500), 0.35, 0.15, 0.2, 0.3, 0.6)
-        .setto({0, 500}, {0, 0}).esterno()
-        .setto({300, 0}, {300, 500}, 40.0);
-}
+// The slab loads of these buildings take 0.6 of the variable load in the
+// wind combination.
+constexpr double psiVento = 0.6;
 
 void dueLivelli(MainWindow& w)
 {
-    Edificio e(w);
-    scatola(e, 3.0);
-    scatola(e, 6.0);
-    e.fondazione({0, 0}, {600, 0}, 80, 1.0, 0, 1.0, 0.5)
-        .fondazione({600, 0}, {600, 500}, 80, 1.0)
-        .fondazione({600, 500}, {0, 500}, 80, 1.0)
-        .fondazione({0, 500}, {0, 0}, 80, 1.0);
+    edificioDueLivelli(w, false, psiVento);
 }
 
 // The site and the engine as an earlier seismic run may leave them.
@@ -158,15 +142,15 @@ void TestCalcoloNonSismico::edificioCompleto_data()
     }) << 1 << 0;  // nothing resists the wind in Y
     QTest::newRow("piano senza setti esterni") << Costruttore([](MainWindow& w) {
         Edificio e(w);
-        scatola(e, 3.0);
+        e.scatola(3.0, psiVento);
         e.piano(6.0).setto({0, 0}, {600, 0}).setto({300, 0}, {300, 500}, 40.0).setto({0, 500}, {0, 0});
     }) << 0 << -1;
     QTest::newRow("interrato, piano cancellato, piano vuoto e solaio flessibile") << Costruttore([](MainWindow& w) {
         Edificio e(w);
-        scatola(e, 0.0);
-        scatola(e, 3.0);
+        e.scatola(0.0, psiVento);
+        e.scatola(3.0, psiVento);
         e.flessibile();
-        scatola(e, 6.0);
+        e.scatola(6.0, psiVento);
         e.cancellato();
         e.piano(7.5);
         w.calcoliOrdinaria->primoPianoInterrato = true;
@@ -290,7 +274,7 @@ void TestCalcoloNonSismico::interrato()
     MainWindow w;
     Edificio e(w);
     for (int p = 0; p < piani; ++p) {
-        scatola(e, 3.0 * p);
+        e.scatola(3.0 * p, psiVento);
         if (p == 0 && primoCancellato)
             e.cancellato();
     }
@@ -397,9 +381,7 @@ void TestCalcoloNonSismico::arrestoSenzaSostegno()
 {
     CatturaMessaggi messaggi(QMessageBox::Ok);
     MainWindow w;
-    Edificio e(w);
-    e.piano(3.0).setto({0, 0}, {400, 0}).setto({0, 0}, {0, 400});
-    e.piano(6.0).setto({0, 0}, {400, 0}).setto({1000, 1000}, {1000, 1400});
+    const Edificio e = edificioSenzaSostegno(w);
     PXcalcoli& m = *w.calcoliOrdinaria;
     preparaSito(m);
     RisultatiSetto& terra = e.settoDi(0, 0)->risultati;

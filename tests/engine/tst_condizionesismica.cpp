@@ -8,6 +8,7 @@
 #include "app/mainwindow.h"
 #include "catturamessaggi.h"
 #include "edificio.h"
+#include "risultatinonfiniti.h"
 #include "engine/ambitoricalcolo.h"
 #include "engine/pxcalcoliordinaria.h"
 #include "model/customgraphicfloor.h"
@@ -44,28 +45,6 @@ void quattroCondizioni(MainWindow& w)
     }
 }
 
-// The names of the result fields of walls and floors that hold NaN or an
-// infinity, deleted items included.
-QStringList nonFiniti(const MainWindow& w)
-{
-    QStringList errati;
-    auto controlla = [&errati](const QString& dove) {
-        return [&errati, dove](const char* nome, double v) {
-            if (!std::isfinite(v))
-                errati << dove + QLatin1Char('.') + QLatin1String(nome);
-        };
-    };
-    for (const CustomGraphicFloor* p : w.piani) {
-        perOgniNumero(p->risultati, controlla(p->nome));
-        for (const QGraphicsItem* f : p->childItems())
-            if (eDiTipo(f, TipoElemento::Tsetto)) {
-                const auto* s = static_cast<const Tsetto*>(f);
-                perOgniNumero(s->risultati, controlla(s->nome));
-            }
-    }
-    errati.removeDuplicates();
-    return errati;
-}
 
 } // namespace
 
@@ -139,7 +118,7 @@ void TestCondizioneSismica::nessunNumeroNonFinito()
     CatturaMessaggi messaggi(QMessageBox::Ok);
     quattroCondizioni(w);
     QCOMPARE(w.calcoliOrdinaria->annullaCalcolo, annullato);
-    const QStringList errati = nonFiniti(w);
+    const QStringList errati = risultatiNonFiniti(w);
     QVERIFY2(errati.isEmpty(), qPrintable(errati.join(QStringLiteral(", "))));
     if (verificato >= 0)
         QCOMPARE(w.calcoliOrdinaria->tuttoVerificato, verificato == 1);
