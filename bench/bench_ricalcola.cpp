@@ -2,16 +2,11 @@
 // linear analysis, seismic site): the five period rounds, the capacity
 // search and the final run, plain and quick. After timing, the quick
 // recalculation must leave every result bit for bit as the plain one.
-#include <QApplication>
-#include <QMessageBox>
-#include <QStandardPaths>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-
 #include "app/mainwindow.h"
-#include "app/messaggi.h"
+#include "bench/avviobenchmark.h"
 #include "bench/improntarisultati.h"
 #include "edificio.h"
 #include "engine/pxcalcoliordinaria.h"
@@ -19,13 +14,6 @@
 #include "model/tsetto.h"
 
 namespace {
-
-void filtraMessaggi(QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo)
-{
-    if (tipo == QtDebugMsg || testo.contains(QLatin1String("propagateSizeHints")))
-        return;
-    fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, contesto, testo)));
-}
 
 constexpr double passo = 400.0;  // cm between wall lines
 
@@ -130,20 +118,5 @@ BENCHMARK(ricalcolaEdificio)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pilastrix"));
-    QApplication::setOrganizationName(QStringLiteral("Valtorbanca"));
-    qInstallMessageHandler(filtraMessaggi);
-    // A building that meets a box must not wait for an answer.
-    Messaggi::impostaRisponditore([](QMessageBox&) { return int(QMessageBox::Ok); });
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return avviobenchmark::esegui(argc, argv);
 }

@@ -1,28 +1,15 @@
 // One load-transfer pass over generated buildings, with the supports found
 // from scratch and with the support map of the recalculation.
-#include <QApplication>
-#include <QMessageBox>
-#include <QStandardPaths>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-
 #include "app/mainwindow.h"
-#include "app/messaggi.h"
+#include "bench/avviobenchmark.h"
 #include "edificio.h"
 #include "engine/ambitoricalcolo.h"
 #include "engine/pxcalcoliordinaria.h"
 
 namespace {
-
-// The offscreen platform's remark about size hints, once per window.
-void filtraMessaggi(QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo)
-{
-    if (tipo == QtDebugMsg || testo.contains(QLatin1String("propagateSizeHints")))
-        return;
-    fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, contesto, testo)));
-}
 
 // state.range(0) floors of state.range(1) walls; state.range(2) 1 uses the
 // support map.
@@ -62,21 +49,5 @@ BENCHMARK(trasferimentoCarichi)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pilastrix"));
-    QApplication::setOrganizationName(QStringLiteral("Valtorbanca"));
-    // The model's own traces would drown the timings.
-    qInstallMessageHandler(filtraMessaggi);
-    // Walls with nothing below raise their box once; answer it.
-    Messaggi::impostaRisponditore([](QMessageBox&) { return int(QMessageBox::Ok); });
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return avviobenchmark::esegui(argc, argv);
 }

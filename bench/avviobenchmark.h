@@ -1,0 +1,46 @@
+#pragma once
+
+// The start-up every benchmark of the engine shares: an offscreen
+// application in test mode whose boxes answer themselves, so that a timed
+// building never waits for a click.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "app/messaggi.h"
+
+namespace avviobenchmark {
+
+// The model's own traces would drown the timings.
+inline void filtraMessaggi(QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo)
+{
+    if (tipo == QtDebugMsg || testo.contains(QLatin1String("propagateSizeHints")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, contesto, testo)));
+}
+
+inline int esegui(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pilastrix"));
+    QApplication::setOrganizationName(QStringLiteral("Valtorbanca"));
+    qInstallMessageHandler(filtraMessaggi);
+    Messaggi::impostaRisponditore([](QMessageBox&) { return int(QMessageBox::Ok); });
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace avviobenchmark
