@@ -216,6 +216,15 @@ Edificio& Edificio::scatola(double quota, double psiVento)
         .setto({300, 0}, {300, 500}, 40.0);
 }
 
+Edificio& Edificio::stanza(double quota)
+{
+    return piano(quota)
+        .setto({0, 0}, {400, 0}).esterno()
+        .setto({400, 0}, {400, 400}).esterno()
+        .setto({400, 400}, {0, 400}).esterno()
+        .setto({0, 400}, {0, 0}).esterno();
+}
+
 Edificio edificioDueLivelli(MainWindow& finestra, bool secondoFlessibile, double psiVento)
 {
     Edificio e(finestra);

@@ -39,6 +39,8 @@ public:
     // with a thicker internal wall across, and slab loads on both halves
     // (wind combination factor `psiVento`).
     Edificio& scatola(double quota, double psiVento = 1.0);
+    // A floor at `quota` closed by four external walls round a 4 x 4 m room.
+    Edificio& stanza(double quota = 3.0);
 
     // The floor laid last has no rigid slab.
     Edificio& flessibile();

@@ -36,11 +36,7 @@ QTextBrowser* vistaDi(ReportWindow* r)
 Edificio stanza(MainWindow& w)
 {
     Edificio e(w);
-    e.piano(3.0)
-        .setto({0, 0}, {400, 0}).esterno()
-        .setto({400, 0}, {400, 400}).esterno()
-        .setto({400, 400}, {0, 400}).esterno()
-        .setto({0, 400}, {0, 0}).esterno();
+    e.stanza();
     return e;
 }
 

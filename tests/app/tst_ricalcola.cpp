@@ -38,11 +38,7 @@ bool cursoreRipristinato(const MainWindow& w)
 Edificio stanza(MainWindow& w)
 {
     Edificio e(w);
-    e.piano(3.0)
-        .setto({0, 0}, {400, 0}).esterno()
-        .setto({400, 0}, {400, 400}).esterno()
-        .setto({400, 400}, {0, 400}).esterno()
-        .setto({0, 400}, {0, 0}).esterno();
+    e.stanza();
     for (Tsetto* s : e.settiDi(0))
         s->classeColore = 0;
     return e;

@@ -66,11 +66,7 @@ struct BancoFondazione : BancoRelazione {
 Edificio stanzaSuFondazioni(MainWindow& w)
 {
     Edificio e(w);
-    e.piano(3.0)
-        .setto({0, 0}, {400, 0}).esterno()
-        .setto({400, 0}, {400, 400}).esterno()
-        .setto({400, 400}, {0, 400}).esterno()
-        .setto({0, 400}, {0, 0}).esterno();
+    e.stanza();
     e.fondazione({0, 0}, {400, 0})
         .fondazione({400, 0}, {400, 400})
         .fondazione({400, 400}, {0, 400})
