@@ -176,7 +176,7 @@ QString Impaginazione::rigaNormativa(int normativa)
 
 QString Impaginazione::rigaDocumento(const QString& titoloFinestra)
 {
-    // The window title carries Qt's modified-mark placeholder, which only the
+    // The window title carries Qt's "[*]" mark of a modified document, which only the
     // title bar interprets.
     QString titolo = titoloFinestra;
     titolo.remove(QStringLiteral("[*]"));
