@@ -13,19 +13,12 @@
 #include "engine/numerisicuri.h"
 #include "engine/preparazionesismica.h"
 #include "engine/vento.h"
+#include "model/contestodisegno.h"
 #include "model/customgraphicfloor.h"
 #include "model/tmateriale.h"
 #include "model/tsetto.h"
 
 namespace {
-
-// The wall's material, or null when its index names none.
-const Tmateriale* materialeDi(const MainWindow& w, const Tsetto& setto)
-{
-    if (setto.NumMat < 0 || setto.NumMat >= w.materiali.size())
-        return nullptr;
-    return w.materiali[setto.NumMat];
-}
 
 // Floor i of the snapshot holds a live wall.
 bool conSetti(const IstantaneaEdificio& ed, int i)
@@ -128,9 +121,10 @@ void PXcalcoli::VerifiNormEstNTE2005(int i, Tsetto* setto)
     MainWindow* w = finestra();
     if (!setto || !w || cond < 1 || cond > 4)
         return;
+    setto->risultati.verificatoVentoNormale = false;
     std::unique_ptr<IstantaneaEdificio> proprio;
     const IstantaneaEdificio* ed = edificio(proprio);
-    const Tmateriale* mat = materialeDi(*w, *setto);
+    const Tmateriale* mat = materialeDi(setto);
     if (!ed || !conSetti(*ed, i) || !mat)
         return;
     RisultatiSetto& r = setto->risultati;
@@ -146,6 +140,7 @@ void PXcalcoli::VerifiNormEstNTE2005(int i, Tsetto* setto)
     const EsitoVerticale v = verificaEsterno(E2, setto->Lx, t, phi, mat->fk, generaliCondivisi().gammaMord,
                                              mat->gammaEmme, r.NSezione[cond - 1][1]);
     r.datiPressoflessione.MPressoflessione[cond - 1] = v.m;
+    r.verificatoVentoNormale = v.verificato;
     if (!v.verificato)
         tuttoVerificato = false;
 }
@@ -155,9 +150,10 @@ void PXcalcoli::VerifiNormIntNTE(int i, Tsetto* setto)
     MainWindow* w = finestra();
     if (!setto || !w || cond < 1 || cond > 4)
         return;
+    setto->risultati.verificatoVentoNormale = false;
     std::unique_ptr<IstantaneaEdificio> proprio;
     const IstantaneaEdificio* ed = edificio(proprio);
-    const Tmateriale* mat = materialeDi(*w, *setto);
+    const Tmateriale* mat = materialeDi(setto);
     if (!ed || !conSetti(*ed, i) || !mat)
         return;
     RisultatiSetto& r = setto->risultati;
@@ -173,6 +169,7 @@ void PXcalcoli::VerifiNormIntNTE(int i, Tsetto* setto)
     const EsitoVerticale v = verificaInterno(setto->Lx, t, phi, mat->fk, generaliCondivisi().gammaMord,
                                              mat->gammaEmme, r.NSezione[cond - 1][2]);
     r.datiPressoflessione.MPressoflessione[cond - 1] = v.m;
+    r.verificatoVentoNormale = v.verificato;
     if (!v.verificato)
         tuttoVerificato = false;
 }
@@ -184,7 +181,7 @@ void PXcalcoli::VerificaPressFlessNTE2005Vento(int i, Tsetto* setto)
         return;
     std::unique_ptr<IstantaneaEdificio> proprio;
     const IstantaneaEdificio* ed = edificio(proprio);
-    const Tmateriale* mat = materialeDi(*w, *setto);
+    const Tmateriale* mat = materialeDi(setto);
     if (!ed || !conSetti(*ed, i) || !mat)
         return;
     RisultatiSetto& r = setto->risultati;

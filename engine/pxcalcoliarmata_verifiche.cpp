@@ -9,23 +9,13 @@
 #include "engine/armatura.h"
 #include "engine/esitipiano.h"
 #include "engine/numerisicuri.h"
+#include "model/contestodisegno.h"
 #include "model/tmateriale.h"
 #include "model/tsetto.h"
 
-namespace {
-
-const Tmateriale* materialeDi(const MainWindow* w, const Tsetto* setto)
-{
-    if (!w || !setto || setto->NumMat < 0 || setto->NumMat >= w->materiali.size())
-        return nullptr;
-    return w->materiali[setto->NumMat];
-}
-
-} // namespace
-
 void PXcalcoliArmata::VerificaPressFlessNTE2005(int, Tsetto* setto)
 {
-    const Tmateriale* mat = materialeDi(finestra(), setto);
+    const Tmateriale* mat = materialeDi(setto);
     if (!mat || cond < 1 || cond > 4)
         return;
     const TGeneraliOrdNTE& g = generaliCondivisi();
@@ -59,7 +49,7 @@ void PXcalcoliArmata::VerificaPressFlessNTE2005(int, Tsetto* setto)
 
 void PXcalcoliArmata::VerificaTaglioNTEArm(int, Tsetto* setto)
 {
-    const Tmateriale* mat = materialeDi(finestra(), setto);
+    const Tmateriale* mat = materialeDi(setto);
     if (!mat || cond < 1 || cond > 4)
         return;
     const TGeneraliOrdNTE& g = generaliCondivisi();
@@ -98,7 +88,7 @@ void PXcalcoliArmata::VerificaTaglioNTEArm(int, Tsetto* setto)
 
 void PXcalcoliArmata::VerificaOrtogonaleNTEArm(int, Tsetto* setto)
 {
-    const Tmateriale* mat = materialeDi(finestra(), setto);
+    const Tmateriale* mat = materialeDi(setto);
     if (!mat || cond < 1 || cond > 4)
         return;
     const TGeneraliOrdNTE& g = generaliCondivisi();

@@ -13,20 +13,9 @@
 #include "engine/numerisicuri.h"
 #include "engine/ripartizionetaglio.h"
 #include "model/tgeneraliordntc_marm.h"
+#include "model/contestodisegno.h"
 #include "model/tmateriale.h"
 #include "model/tsetto.h"
-
-namespace {
-
-// The material of a wall, or null when its index names none.
-const Tmateriale* materialeDi(const MainWindow& w, const Tsetto& setto)
-{
-    if (setto.NumMat < 0 || setto.NumMat >= w.materiali.size())
-        return nullptr;
-    return w.materiali[setto.NumMat];
-}
-
-} // namespace
 
 void PXcalcoliBlocchi::VerificaPressFlessNTE2005(int, Tsetto* setto)
 {
@@ -34,7 +23,7 @@ void PXcalcoliBlocchi::VerificaPressFlessNTE2005(int, Tsetto* setto)
     const TGeneraliOrdNTC_MArm* a = datiArmatura();
     if (!setto || !w || !a || cond < 1 || cond > 4)
         return;
-    const Tmateriale* mat = materialeDi(*w, *setto);
+    const Tmateriale* mat = materialeDi(setto);
     if (!mat)
         return;
     const TGeneraliOrdNTE& g = generaliCondivisi();
@@ -79,7 +68,7 @@ void PXcalcoliBlocchi::VerificaOrtogonaleNTEArm(int, Tsetto* setto)
     const TGeneraliOrdNTC_MArm* a = datiArmatura();
     if (!setto || !w || !a || cond < 1 || cond > 4)
         return;
-    const Tmateriale* mat = materialeDi(*w, *setto);
+    const Tmateriale* mat = materialeDi(setto);
     if (!mat)
         return;
     const TGeneraliOrdNTE& g = generaliCondivisi();
@@ -120,7 +109,7 @@ void PXcalcoliBlocchi::VerificaTaglioNTE_CA(int, Tsetto* setto)
     const TGeneraliOrdNTC_MArm* a = datiArmatura();
     if (!setto || !w || !a || cond < 1 || cond > 4)
         return;
-    const Tmateriale* mat = materialeDi(*w, *setto);
+    const Tmateriale* mat = materialeDi(setto);
     if (!mat)
         return;
     const TGeneraliOrdNTE& g = generaliCondivisi();
@@ -159,7 +148,7 @@ void PXcalcoliBlocchi::VerificaInstabilitaNTEArm(int, Tsetto* setto)
     const TGeneraliOrdNTC_MArm* a = datiArmatura();
     if (!setto || !w || !a || cond < 1 || cond > 4)
         return;
-    const Tmateriale* mat = materialeDi(*w, *setto);
+    const Tmateriale* mat = materialeDi(setto);
     if (!mat)
         return;
     const int c = cond - 1;

@@ -123,6 +123,10 @@ struct RisultatiSetto {
 
     DatiPressoflessione datiPressoflessione;
     double CsPressoflessione[4] = {};
+    // Outcome of the non-seismic vertical-load check with the wind normal to
+    // the wall (combination 1): the checks that follow overwrite the values
+    // it shares with them, so it keeps its own verdict.
+    bool verificatoVentoNormale = false;
 
     double CsTaglio[4] = {};
     DatiTaglio datiTaglio[4];

@@ -7,10 +7,8 @@
 
 #include "app/mainwindow.h"
 #include "engine/pxcalcoliordinaria.h"
-#include "engine/vento.h"
 #include "model/customgraphicfloor.h"
 #include "model/formatter.h"
-#include "model/tmateriale.h"
 #include "model/tsetto.h"
 #include "report/impaginazione.h"
 #include "report/percorsireport.h"
@@ -18,42 +16,6 @@
 namespace {
 
 using Ruolo = Impaginazione::Ruolo;
-
-const Tmateriale* materialeDi(const MainWindow& w, const Tsetto& setto)
-{
-    if (setto.NumMat < 0 || setto.NumMat >= w.materiali.size())
-        return nullptr;
-    return w.materiali[setto.NumMat];
-}
-
-// The vertical-load check with the wind normal to the wall, as the engine
-// ran it in combination 1 (mid-height of an external wall, base of an
-// internal one). It leaves no verdict of its own on the wall, and the
-// compression-bending check overwrites the values it shares with it, so its
-// outcome is taken again from the eccentricities and forces it stored. A
-// wall without a material, or whose eccentricity leaves the middle third,
-// is not verified.
-bool verificatoVentoNormale(PXcalcoli& motore, const MainWindow& w, const Tsetto& setto)
-{
-    const Tmateriale* mat = materialeDi(w, setto);
-    if (!mat)
-        return false;
-    const RisultatiSetto& r = setto.risultati;
-    const double FC = motore.datiGenerali.gammaMord;
-    const double t = setto.Ly;
-    if (setto.esterno) {
-        const double E2 = eccentricitaEsterno(r.Ea[0][1], r.Es[0][1], r.Ev[0][1]);
-        if (fuoriTerzoMedio(E2, t))
-            return false;
-        const double phi = motore.EstraiPhiTabella(E2, setto.Lz, t);
-        return verificaEsterno(E2, setto.Lx, t, phi, mat->fk, FC, mat->gammaEmme, r.NSezione[0][1]).verificato;
-    }
-    const double E = eccentricitaInterno(r.Ea[0][2], r.Es[0][2]);
-    if (fuoriTerzoMedio(E, t))
-        return false;
-    const double phi = motore.EstraiPhiTabella(0.0, setto.Lz, t);
-    return verificaInterno(setto.Lx, t, phi, mat->fk, FC, mat->gammaEmme, r.NSezione[0][2]).verificato;
-}
 
 // N within N Ultimo; a comparison with a value that is no number fails.
 bool entroUltimo(double N, double NUltimo)
@@ -169,7 +131,6 @@ void ReportWindow::StampaVerifiche1NTE2005(int k, int indicePiano)
     const CustomGraphicFloor* piano = w->piani[indicePiano];
     if (!piano)
         return;
-    PXcalcoli& motore = *w->calcoliOrdinaria;
     const Formatter coefficienti = w->FormatCoefficienti();
     const Formatter lunghezze = w->FormatLunghezza();
     const Formatter forze = w->FormatForze();
@@ -196,7 +157,7 @@ void ReportWindow::StampaVerifiche1NTE2005(int k, int indicePiano)
             const RisultatiSetto& r = s->risultati;
             // The wind bends an external wall most at mid-height.
             const int sezione = s->esterno ? 1 : 2;
-            const bool ok = verificatoVentoNormale(motore, *w, *s);
+            const bool ok = r.verificatoVentoNormale;
             verificato = verificato && ok;
             testo.scrivi(coefficienti.formatInt(++numero, 4) + QStringLiteral("  ")
                          + lunghezze.formatReal(r.Ea[0][sezione], 6, 3) + QStringLiteral("  ")

@@ -127,6 +127,8 @@ private slots:
     void senzaSettiEsterni();
     void verificheVerticali();
     void fuoriTerzoMedio();
+    void esitoVentoNormale_data();
+    void esitoVentoNormale();
     void arrestoSenzaSostegno();
 };
 
@@ -372,9 +374,54 @@ void TestCalcoloNonSismico::fuoriTerzoMedio()
         }
     }
     QVERIFY(!m.tuttoVerificato);
+    QVERIFY(!sottile->risultati.verificatoVentoNormale);
     QCOMPARE(sottile->risultati.datiPressoflessione.MPressoflessione[0], 7.0);
     // The compression-bending check still runs on it.
     QVERIFY(sottile->risultati.CsOrtogonale[0] >= 0.0);
+}
+
+void TestCalcoloNonSismico::esitoVentoNormale_data()
+{
+    QTest::addColumn<bool>("esterno");
+    QTest::addColumn<int>("sezione");
+    QTest::addColumn<bool>("verificato");
+
+    // An external wall is checked at mid-height, an internal one at its
+    // base: a load past the resistance fails only in the section checked.
+    QTest::newRow("esterno, a meta' altezza") << true << 1 << false;
+    QTest::newRow("esterno, alla base") << true << 2 << true;
+    QTest::newRow("interno, alla base") << false << 2 << false;
+    QTest::newRow("interno, a meta' altezza") << false << 1 << true;
+}
+
+// The verdict stays with the wall: the checks that follow overwrite the
+// values it shares with them.
+void TestCalcoloNonSismico::esitoVentoNormale()
+{
+    QFETCH(bool, esterno);
+    QFETCH(int, sezione);
+    QFETCH(bool, verificato);
+
+    CatturaMessaggi messaggi(QMessageBox::Ok);
+    MainWindow w;
+    dueLivelli(w);
+    PXcalcoli& m = *w.calcoliOrdinaria;
+    preparaSito(m);
+    m.CalcolaNTE2005Vento();
+    Tsetto* setto = nullptr;
+    for (Tsetto* s : settiDi(w.piani[1]))
+        if (s->esterno == esterno && !setto)
+            setto = s;
+    QVERIFY(setto);
+    QVERIFY(setto->risultati.verificatoVentoNormale);
+
+    m.cond = 1;
+    setto->risultati.NSezione[0][sezione] = 500.0;
+    if (esterno)
+        m.VerifiNormEstNTE2005(1, setto);
+    else
+        m.VerifiNormIntNTE(1, setto);
+    QCOMPARE(setto->risultati.verificatoVentoNormale, verificato);
 }
 
 void TestCalcoloNonSismico::arrestoSenzaSostegno()

@@ -49,6 +49,7 @@ void risultatiSetto(Tsetto* s, double scarto)
     t.slot[5] = 5.0;
     t.verificato = true;
     r.CsTaglio[0] = 3.0;
+    r.verificatoVentoNormale = true;
 }
 
 // A deleted first floor, a floor of three walls (external, internal, and
@@ -197,18 +198,15 @@ void TestRelazioneNonSismica::segniDelleVerifiche_data()
     QTest::addColumn<bool>("verificata2");
 
     QTest::newRow("tutto verificato") << 0 << "---" << "---" << "---" << "---" << true << true;
-    // The external wall's mid-height section exceeds its resistance under
-    // the wind normal to it; the other tables hold.
+    // The check with the wind normal to the wall failed; the other tables
+    // hold.
     QTest::newRow("vento normale") << 1 << "*--" << "---" << "---" << "---" << false << true;
-    QTest::newRow("vento normale fuori terzo medio") << 2 << "*--" << "---" << "---" << "---" << false << true;
     QTest::newRow("pressoflessione vento parallelo") << 3 << "---" << "*--" << "---" << "---" << false << true;
     // The shear check's flag marks its own table only.
     QTest::newRow("taglio") << 4 << "---" << "---" << "*--" << "---" << false << true;
     QTest::newRow("azioni verticali") << 5 << "---" << "---" << "---" << "*--" << true << false;
     QTest::newRow("azioni verticali al limite") << 6 << "---" << "---" << "---" << "---" << true << true;
-    // Internal walls are checked at the base, external ones at mid-height.
-    QTest::newRow("interno, sezione di base") << 7 << "-*-" << "---" << "---" << "---" << false << true;
-    QTest::newRow("interno, sezione intermedia") << 8 << "---" << "---" << "---" << "---" << true << true;
+    QTest::newRow("vento normale, setto interno") << 7 << "-*-" << "---" << "---" << "---" << false << true;
 }
 
 // Each table is marked from its own check, and a wall failing any of them
@@ -228,10 +226,7 @@ void TestRelazioneNonSismica::segniDelleVerifiche()
     RisultatiSetto& interno = f.setto(1)->risultati;
     switch (guasto) {
     case 1:
-        esterno.NSezione[0][1] = 500.0;
-        break;
-    case 2:
-        esterno.Ev[0][1] = 0.2;  // 0.3 m thick: far outside the middle third
+        esterno.verificatoVentoNormale = false;
         break;
     case 3:
         esterno.N[0] = 60.001;
@@ -246,10 +241,7 @@ void TestRelazioneNonSismica::segniDelleVerifiche()
         esterno.N[1] = 65.0;
         break;
     case 7:
-        interno.NSezione[0][2] = 500.0;
-        break;
-    case 8:
-        interno.NSezione[0][1] = 500.0;
+        interno.verificatoVentoNormale = false;
         break;
     }
     f.r.faiterisGenNTC2005();
