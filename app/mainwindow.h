@@ -11,6 +11,7 @@
 #include "model/formatter.h"
 
 class Assistant;
+class DatiWindow;
 class CustomGraphicFloor;
 class GridRect;
 class Tmateriale;
@@ -161,6 +162,9 @@ public:
     // The report window, built on the first "Relazione" and kept; it has
     // no parent, so it is closed and destroyed along with this window.
     QPointer<ReportWindow> finestraRelazione;
+    // The input-data listing, built on the first "Vedi i dati" and kept
+    // like the report window.
+    QPointer<DatiWindow> finestraDati;
 
     // Called by the editor when the zoom rectangle has been applied.
     void selectZoom_Finestra(bool checked);
@@ -288,6 +292,9 @@ private slots:
     void on_actionSave_triggered();
     void on_actionSalva_col_nome_triggered();
     void on_actionEsci_triggered();
+    // The input-data listing, written as the model stands: never
+    // recalculated first.
+    void on_actionVedi_i_dati_triggered();
 
 protected:
     // Offers to save a modified document; the window stays open when the

@@ -11,6 +11,7 @@
 #include "app/messaggi.h"
 #include "model/cserialize.h"
 #include "model/customgraphicfloor.h"
+#include "listing/datiwindow.h"
 #include "report/reportwindow.h"
 
 namespace {
@@ -139,6 +140,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // report too.
     if (finestraRelazione)
         finestraRelazione->close();
+    if (finestraDati)
+        finestraDati->close();
     event->accept();
 }
 

@@ -1,41 +1,24 @@
 #pragma once
 
 #include <QFont>
-#include <QMainWindow>
-#include <QPointer>
 #include <QString>
 
-#include <memory>
+#include "report/finestratesto.h"
 
 class MainWindow;
-class QPageSetupDialog;
-class QPrinter;
-class Scene;
 class Ui_ReportWindow;
 
 // The calculation report of one document window: an editable text view the
-// report writers append to, with commands to reopen and save it as HTML,
-// print it and export it. It reaches the document window, its floors and its
-// engines only as the parent of `scene`.
-class ReportWindow : public QMainWindow
+// report writers append to, with the shared commands to reopen and save it
+// as HTML, print it and export it. It reaches the document window, its
+// floors and its engines only as the parent of `scene`.
+class ReportWindow : public FinestraTesto
 {
     Q_OBJECT
 
 public:
     explicit ReportWindow(QWidget* parent = nullptr);
     ~ReportWindow() override;
-
-    // Shows the file's content, read as HTML, in place of the whole report.
-    void loadFile(const QString& fileName);
-    // Writes the report as HTML; false, after telling the user, when the file
-    // could not be written (any earlier file of that name is then untouched).
-    bool saveFile(const QString& fileName);
-
-    // The exports behind "Esporta PDF", "Esporta ODF" and "Esporta TXT", with
-    // the name already chosen; false, after telling the user, on failure.
-    bool esportaPdf(const QString& fileName);
-    bool esportaOdf(const QString& fileName);
-    bool esportaTxt(const QString& fileName);
 
     // Clears the view and writes the whole report anew from the model and
     // the engines as they stand.
@@ -63,10 +46,6 @@ public:
     // Wall checks of floor `indicePiano` under combination `k`, and its verdict.
     void StampaVerifiche1NTE2005(int k, int indicePiano);
 
-    // Set by the document window right after building this one. Guarded:
-    // this window has no parent and may outlive the document window.
-    QPointer<Scene> scene;
-
     QFont fontTitolo;
     QFont fontSezione;
     QFont fontIntestazione;
@@ -87,28 +66,7 @@ public:
     // Serviceability drift of every reported floor (linear analysis).
     void StampaVerificaDeformazioni();
 
-public slots:
-    void printDocument(QPrinter* printer);
-
-private slots:
-    void on_actionOpen_triggered();
-    void on_actionSave_triggered();
-    void on_actionPrint_triggered();
-    void on_actionPrint_Setup_triggered();
-    void on_actionPrint_Preview_triggered();
-    void on_actionEsporta_PDF_triggered();
-    void on_actionCopy_triggered();
-    void on_actionCut_triggered();
-    void on_actionPaste_triggered();
-    void on_actionDelete_triggered();
-    void on_actionUndo_triggered();
-    void on_actionRedo_triggered();
-    void on_actionEsporta_ODF_triggered();
-    void on_actionEsporta_TXT_triggered();
-
 private:
-    // The document window that owns `scene`, or null before it is set.
-    MainWindow* finestraPrincipale() const;
     // The document window while its ordinary-masonry engine stands at load
     // condition 1 to 4, whose index (0 to 3) goes to `c`; null without a
     // window, an engine or such a condition.
@@ -117,16 +75,5 @@ private:
     // nearest live floor, walls or not; the lowest live floor stands on the
     // ground at level 0.
     static double altezzaInterpiano(MainWindow& w, int indicePiano);
-    // Asks for an export name; empty when cancelled. A name without suffix
-    // gets `estensione`.
-    QString chiediNomeEsportazione(const QString& titolo, const QString& filtro,
-                                   const QString& estensione);
-    // Replaces the file only once every byte is written.
-    bool scriviFile(const QString& fileName, const QByteArray& dati, bool testo);
-    void avvisaScrittura(const QString& fileName, const QString& errore);
-    void avvisaLettura(const QString& fileName, const QString& errore);
-
     Ui_ReportWindow* ui;
-    // Built on first use; it keeps a printer of its own.
-    std::unique_ptr<QPageSetupDialog> pageSetup;
 };
