@@ -5,6 +5,8 @@
 
 #include "report/finestratesto.h"
 
+class CustomGraphicFloor;
+class Impaginazione;
 class MainWindow;
 class Ui_ReportWindow;
 
@@ -66,7 +68,33 @@ public:
     // Serviceability drift of every reported floor (linear analysis).
     void StampaVerificaDeformazioni();
 
+    // Reinforced masonry and formwork-block walls. The body writers number
+    // their load-condition groups themselves and hand the condition c (1 to
+    // 4) to their sections; the ordinary engine's `cond` is left alone.
+    // Seismic site: header, building data, then per group the storey
+    // actions and, floor by floor, the floor's data, its check sections
+    // and its drift; the group's verdict; the indicators once at the end.
+    void FaiterisArmNTE2005();
+    // Non-seismic site: the vertical loads, load condition 2, alone.
+    void FaiterisArmNTE2005Verticale();
+    // The check sections of one reported floor. Each returns the floor's
+    // verdict, which the body writer folds into its group's. A floor without
+    // a rigid slab is never checked by the calculation, so its walls hold
+    // stale values: every row is marked and the verdict fails.
+    bool StampaProgettoArmatureNTE(const CustomGraphicFloor* piano, int c);
+    bool StampaVerificaPerpArmNTE(const CustomGraphicFloor* piano, int c);
+    bool StampaVerificaTaglioArmNTE(const CustomGraphicFloor* piano, int c);
+    // Formwork-block walls only; the vertical-load report closes it with
+    // one more blank line.
+    bool StampaVerificaInstabilitaArmNTE(const CustomGraphicFloor* piano, int c, bool rigaFinale);
+    // Drift of floor `indicePiano` of piani in load condition c, judged
+    // against the drift limit of the structure kind's engine.
+    void StampaVerificaDeformazioniArm(int indicePiano, int c);
+
 private:
+    // The warning over a floor without a rigid slab in the reinforced and
+    // formwork-block reports.
+    static void avvisoPianoNonRigido(Impaginazione& t);
     // The document window while its ordinary-masonry engine stands at load
     // condition 1 to 4, whose index (0 to 3) goes to `c`; null without a
     // window, an engine or such a condition.

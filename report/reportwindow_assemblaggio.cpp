@@ -59,9 +59,11 @@ void ReportWindow::AggRisult()
             FaiterisOrdNTE();
         else
             faiterisGenNTC2005();
+    } else if (sismico) {
+        FaiterisArmNTE2005();
+    } else {
+        FaiterisArmNTE2005Verticale();
     }
-    // Reinforced masonry and formwork blocks have no report body yet: their
-    // reports hold the foundations alone.
     faiterisFond();
 }
 

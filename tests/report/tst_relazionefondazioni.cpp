@@ -172,9 +172,11 @@ void TestRelazioneFondazioni::nessunaStrisciaViva()
         b.e.fondazione({0, 0}, {400, 0});
         b.e.ultimaFondazione()->cancellato = true;
     }
-    b.w.tipoStruttura = 1;  // a report of the title alone
+    b.w.tipoStruttura = 1;
+    b.w.calcoliOrdinaria->datiGenerali.zona = 5;
     b.r.nuovoReport();
-    QCOMPARE(b.testo(), QStringLiteral("RELAZIONE\n\n"));
+    QVERIFY(b.testo().endsWith(QStringLiteral("\nCondizione di carico carichi verticali  2\n VERIFICATA\n")));
+    QVERIFY(!b.testo().contains(QStringLiteral("FONDAZIONI")));
 }
 
 void TestRelazioneFondazioni::dopoIlCalcolo_data()
@@ -223,23 +225,31 @@ void TestRelazioneFondazioni::corpoPerTipoEZona_data()
 {
     QTest::addColumn<int>("tipoStruttura");
     QTest::addColumn<int>("zona");
-    QTest::addColumn<QString>("corpo");  // a line only that body writes; empty: no body
+    QTest::addColumn<QString>("titolo");
+    QTest::addColumn<QString>("corpo");    // a line only that body writer writes
+    QTest::addColumn<QString>("assente");  // a line only the kind's other body writer writes
 
-    QTest::newRow("ordinaria sismica") << 2 << 2 << "GRUPPO CONDIZIONI DI CARICO N.  1";
-    QTest::newRow("ordinaria non sismica") << 2 << 5 << "COMBINAZIONE DI CARICO 2";
-    QTest::newRow("armata sismica") << 1 << 2 << "";
-    QTest::newRow("armata non sismica") << 1 << 5 << "";
-    QTest::newRow("blocchi sismica") << 0 << 3 << "";
-    QTest::newRow("blocchi non sismica") << 0 << 5 << "";
+    const QString ordinaria = QStringLiteral("EDIFICIO IN MURATURA ORDINARIA\n");
+    const QString armata = QStringLiteral("EDIFICIO IN MURATURA ARMATA\n");
+    const QString blocchi = QStringLiteral("EDIFICIO CON PARETI IN BLOCCHI CASSERO E CA DEBOLMENTE ARMATO\n");
+    const QString gruppo = QStringLiteral("GRUPPO CONDIZIONI DI CARICO N.  1");
+    const QString verticali = QStringLiteral("Condizione di carico carichi verticali  2");
+    QTest::newRow("ordinaria sismica") << 2 << 2 << ordinaria << gruppo << "COMBINAZIONE DI CARICO 2";
+    QTest::newRow("ordinaria non sismica") << 2 << 5 << ordinaria << "COMBINAZIONE DI CARICO 2" << gruppo;
+    QTest::newRow("armata sismica") << 1 << 2 << armata << "Condizione di carico n. 1" << verticali;
+    QTest::newRow("armata non sismica") << 1 << 5 << armata << verticali << gruppo;
+    QTest::newRow("blocchi sismica") << 0 << 3 << blocchi << "Condizione di carico n. 1" << verticali;
+    QTest::newRow("blocchi non sismica") << 0 << 5 << blocchi << verticali << gruppo;
 }
 
-// One body writer per report, then the foundations; the kinds whose body is
-// not written get the title and the foundations only.
+// One body writer per report, then the foundations.
 void TestRelazioneFondazioni::corpoPerTipoEZona()
 {
     QFETCH(int, tipoStruttura);
     QFETCH(int, zona);
+    QFETCH(QString, titolo);
     QFETCH(QString, corpo);
+    QFETCH(QString, assente);
 
     BancoFondazione b;
     b.w.tipoStruttura = tipoStruttura;
@@ -247,20 +257,13 @@ void TestRelazioneFondazioni::corpoPerTipoEZona()
 
     b.r.nuovoReport();
     const QString testo = b.testo();
-    QVERIFY(testo.startsWith(QStringLiteral("RELAZIONE\n\n")));
+    QVERIFY(testo.startsWith(QStringLiteral("RELAZIONE\n\n\n") + titolo));
     QVERIFY(testo.endsWith(QStringLiteral("Coordinata Y............................m:     0.000\n")));
     QCOMPARE(testo.count(QStringLiteral("RISULTATI FONDAZIONI")), 1);
-    if (corpo.isEmpty()) {
-        QVERIFY(testo.startsWith(QStringLiteral("RELAZIONE\n\n\n\nRISULTATI FONDAZIONI\n")));
-    } else {
-        QVERIFY2(testo.contains(corpo), qPrintable(corpo));
-        QCOMPARE(testo.count(QStringLiteral("EDIFICIO IN MURATURA ORDINARIA")), 1);
-    }
-    // The other seismic or non-seismic body is not there.
-    if (zona == 5)
-        QVERIFY(!testo.contains(QStringLiteral("GRUPPO CONDIZIONI DI CARICO")));
-    else
-        QVERIFY(!testo.contains(QStringLiteral("COMBINAZIONE DI CARICO")));
+    QCOMPARE(testo.count(titolo), 1);
+    QVERIFY2(testo.contains(corpo), qPrintable(corpo));
+    QVERIFY2(!testo.contains(assente), qPrintable(assente));
+    QVERIFY(testo.indexOf(corpo) < testo.indexOf(QStringLiteral("RISULTATI FONDAZIONI")));
 }
 
 void TestRelazioneFondazioni::flagRicalcoloNonToccato_data()
