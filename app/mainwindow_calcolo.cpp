@@ -4,6 +4,7 @@
 
 #include <QAction>
 
+#include "app/settidacalcolare.h"
 #include "editor/scene.h"
 #include "engine/ambitoricalcolo.h"
 #include "engine/pushover.h"
@@ -265,6 +266,9 @@ void MainWindow::FaiCalcoliNecessariSismaBonus()
 
 void MainWindow::on_actionRicalcola_triggered()
 {
+    // With no wall the run returns at once and the results stay out of date;
+    // the user is told why.
+    settiDaCalcolare(*this);
     FaiCalcoliNecessari();
     calcoliOrdinaria->AggiornaColori();
 }

@@ -1,11 +1,18 @@
 // "Relazione": the calculation report of the document in a window of its own.
 #include "app/mainwindow.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/settidacalcolare.h"
 #include "editor/scene.h"
 #include "report/reportwindow.h"
 
 void MainWindow::on_actionRelazione_triggered()
 {
+    // A report of an empty building would be all zeros and a verdict.
+    if (!settiDaCalcolare(*this))
+        return;
     if (daRicalcolare)
         FaiCalcoliNecessari();
 
@@ -15,6 +22,14 @@ void MainWindow::on_actionRelazione_triggered()
         // A top-level window of its own, so no parent takes it down: it
         // goes with the document window it reports on.
         connect(this, &QObject::destroyed, [finestra = finestraRelazione] { delete finestra.data(); });
+        // A report is read at length: most of the screen, centred on it.
+        // Later requests keep whatever size the user has given it.
+        if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
+            const QRect disponibile = schermo->availableGeometry();
+            QRect area(QPoint(), disponibile.size() * 0.85);
+            area.moveCenter(disponibile.center());
+            finestraRelazione->setGeometry(area);
+        }
     }
     finestraRelazione->nuovoReport();
     finestraRelazione->setWindowTitle(QStringLiteral("Risultati: ") + windowTitle());

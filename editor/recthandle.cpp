@@ -88,6 +88,17 @@ QVariant rectHandle::itemChange(GraphicsItemChange change, const QVariant& value
     return QGraphicsRectItem::itemChange(change, value);
 }
 
+void rectHandle::portaA(QPointF posizione)
+{
+    if (pos() != posizione) {
+        setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+        setPos(posizione);
+        setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+    }
+    if (parentItem())
+        rimodellaGenitore(posizione);
+}
+
 // A selected grip that moved reshapes its element: the moved point is
 // snapped, the element takes it, and the grip sits on what the element now
 // has there. The element's rebuild moves this grip too; that move arrives

@@ -12,6 +12,11 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     int type() const override;
 
+    // A typed position (parent coordinates): the grip goes there and
+    // reshapes its element as a drag does, snapping included, whether or not
+    // it is selected.
+    void portaA(QPointF posizione);
+
     unsigned short index;
     bool hovered = false;
 

@@ -9,6 +9,8 @@
 #include <QGraphicsView>
 #include <QUndoStack>
 
+#include <memory>
+
 #include "app/dialoghimodali.h"
 #include "app/mainwindow.h"
 #include "dialogs/elements/dialogcarpol.h"
@@ -64,23 +66,58 @@ void finisciPoligonoCarico(Scene& s, Qt::KeyboardModifiers modificatori)
         w->graphicsView->setMouseTracking(false);
 }
 
+// The edit of one element in its dialog. The element's state is kept before
+// the dialog loads it; an accepted dialog becomes one undo step, a cancelled
+// one leaves the element, the history and the window's marks as they were.
+class ModificaInDialogo
+{
+public:
+    ModificaInDialogo(Scene& s, QGraphicsItem* elemento)
+        : m_finestra(s.mainWindow),
+          m_ricalcolare(m_finestra->daRicalcolare),
+          m_modificato(m_finestra->isWindowModified()),
+          m_comando(std::make_unique<ModifyCommand>(elemento, &s))
+    {
+    }
+
+    void concludi(bool accettata)
+    {
+        // The dialog has already written the element (the wall's dialog
+        // does so even on loading it): the command takes the element back
+        // to its kept state; pushed, it redoes the edit.
+        m_comando->undo();
+        if (accettata) {
+            m_finestra->undoStack->push(m_comando.release());
+            return;
+        }
+        m_finestra->daRicalcolare = m_ricalcolare;
+        m_finestra->setWindowModified(m_modificato);
+    }
+
+private:
+    MainWindow* m_finestra;
+    bool m_ricalcolare;
+    bool m_modificato;
+    std::unique_ptr<ModifyCommand> m_comando;
+};
+
 void apriDialogoSetto(Scene& s, Tsetto* muro)
 {
-    MainWindow* w = s.mainWindow;
-    ParametriSettoDialog d(w);
-    w->undoStack->push(new ModifyCommand(muro, &s));
+    ParametriSettoDialog d(s.mainWindow);
+    ModificaInDialogo modifica(s, muro);
     d.initDialog(muro);
-    if (accettato(d))
+    const bool ok = accettato(d);
+    if (ok)
         muro->updateSelectionPolygon();
+    modifica.concludi(ok);
 }
 
 void apriDialogoCarico(Scene& s, TPolCar* poligono)
 {
-    MainWindow* w = s.mainWindow;
-    DialogCarPol d(w);
-    w->undoStack->push(new ModifyCommand(poligono, &s));
+    DialogCarPol d(s.mainWindow);
+    ModificaInDialogo modifica(s, poligono);
     d.initDialog(poligono);
-    accettato(d);
+    modifica.concludi(accettato(d));
 }
 
 void apriDialogoFondazione(Scene& s, Tfondrec* striscia)

@@ -25,6 +25,9 @@ constexpr double toleranzaEstremo = 10.0;
 constexpr int modoSelezione = 1;
 constexpr int modoLetturaFile = 12;
 constexpr double zManiglie = 1000.0;
+// At the usual zoom an end grip covers the corner grips beside it: a press
+// there takes the end, and the corners are reached by zooming in.
+constexpr double zManiglieEstremi = zManiglie + 1.0;
 
 bool vicino(QPointF q, QPointF estremo)
 {
@@ -119,9 +122,9 @@ void CustomLineItem::addHandles()
 {
     const QLineF asse = line();
     auto* h0 = new rectHandle(0, asse.p1(), this);
-    h0->setZValue(zManiglie);
+    h0->setZValue(zManiglieEstremi);
     auto* h1 = new rectHandle(1, asse.p2(), this);
-    h1->setZValue(zManiglie);
+    h1->setZValue(zManiglieEstremi);
     for (int k = 0; k < selectionPolygon.size(); ++k) {
         auto* h = new rectHandle(static_cast<unsigned short>(k + 2), selectionPolygon.at(k), this);
         h->setZValue(zManiglie);

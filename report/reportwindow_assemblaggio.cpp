@@ -4,7 +4,9 @@
 #include "ui_reportwindow.h"
 
 #include <QColor>
+#include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextCursor>
 
 #include "app/mainwindow.h"
 #include "engine/pxcalcoliordinaria.h"
@@ -44,6 +46,11 @@ void ReportWindow::nuovoReport()
     t.titolo(Ruolo::Titolo, QStringLiteral("RELAZIONE\n\n"));
     AggRisult();
     vista->setUndoRedoEnabled(true);
+    // Writing leaves the cursor, and the view, at the end: the reader starts
+    // from the title.
+    vista->moveCursor(QTextCursor::Start);
+    vista->verticalScrollBar()->setValue(vista->verticalScrollBar()->minimum());
+    vista->horizontalScrollBar()->setValue(vista->horizontalScrollBar()->minimum());
 }
 
 void ReportWindow::AggRisult()

@@ -1,6 +1,9 @@
 #include "dialogs/elements/dialogcoordinate.h"
 
+#include <QUndoStack>
+
 #include "app/mainwindow.h"
+#include "editor/movecommand.h"
 #include "editor/recthandle.h"
 #include "model/formatter.h"
 #include "model/tipoelemento.h"
@@ -54,11 +57,15 @@ void DialogCoordinate::on_buttonBox_accepted()
 
     QGraphicsItem* padre = maniglia->parentItem();
     const QPointF scena(x, -y);
-    maniglia->setPos(padre ? padre->mapFromScene(scena) : scena);
+    // One undoable step, as a drag of the grip is. Only what the
+    // calculation reads puts the results out of date.
+    const bool ricalcolare = finestra->daRicalcolare || eDatoDiCalcolo(padre);
+    if (maniglia->scene() && finestra->undoStack)
+        finestra->undoStack->push(new MoveCommand({maniglia}, maniglia->scene()));
+    maniglia->portaA(padre ? padre->mapFromScene(scena) : scena);
 
     finestra->setWindowModified(true);
-    if (eDatoDiCalcolo(padre))
-        finestra->daRicalcolare = true;
+    finestra->daRicalcolare = ricalcolare;
     accept();
 }
 

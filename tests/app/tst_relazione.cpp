@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -57,7 +59,8 @@ class TestRelazione : public QObject
 private slots:
     void mostraLaRelazione();
     void secondaRichiestaRiusaLaFinestra();
-    void senzaSettiNienteCalcolo();
+    void senzaSettiNessunaRelazione_data();
+    void senzaSettiNessunaRelazione();
     void risultatiCorrentiNonRicalcolati();
     void chiusuraDelDocumento_data();
     void chiusuraDelDocumento();
@@ -84,6 +87,13 @@ void TestRelazione::mostraLaRelazione()
     QCOMPARE(w.windowTitle(), QStringLiteral("casa.pltw[*]"));
 
     QTextBrowser* vista = vistaDi(r);
+    // It opens at its first line, in a window of most of the screen.
+    QCOMPARE(vista->textCursor().position(), 0);
+    QCOMPARE(vista->verticalScrollBar()->value(), 0);
+    QVERIFY(vista->verticalScrollBar()->maximum() > 0);
+    const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(r->width() > schermo.width() * 0.8 && r->height() > schermo.height() * 0.8);
+    QVERIFY(schermo.contains(r->geometry()));
     const QString testo = vista->toPlainText();
     QVERIFY(testo.startsWith(QStringLiteral("RELAZIONE\n\n\nEDIFICIO IN MURATURA ORDINARIA\n")));
     QCOMPARE(testo.count(QStringLiteral("GRUPPO CONDIZIONI DI CARICO N.")), 2);
@@ -137,17 +147,28 @@ void TestRelazione::secondaRichiestaRiusaLaFinestra()
     QCOMPARE(senzaData(nuovo), senzaData(testo));
 }
 
-// Nothing to calculate: the report is still written, and the results stay
-// marked out of date.
-void TestRelazione::senzaSettiNienteCalcolo()
+void TestRelazione::senzaSettiNessunaRelazione_data()
 {
+    QTest::addColumn<bool>("fondazioni");
+    QTest::newRow("progetto nuovo") << false;
+    QTest::newRow("solo fondazioni") << true;
+}
+
+// Nothing to calculate: one box says so, no report is written, and the
+// results stay marked out of date.
+void TestRelazione::senzaSettiNessunaRelazione()
+{
+    QFETCH(bool, fondazioni);
+    CatturaMessaggi messaggi(QMessageBox::Ok);
     MainWindow w;
-    Edificio(w).piano(3.0).fondazione({0, 0}, {400, 0});
-    QVERIFY(w.daRicalcolare);
+    if (fondazioni)
+        Edificio(w).piano(3.0).fondazione({0, 0}, {400, 0});
+    const int prima = finestreRelazione();
     relazione(w);
-    QVERIFY(w.finestraRelazione);
-    QVERIFY(vistaDi(w.finestraRelazione)->toPlainText().startsWith(QStringLiteral("RELAZIONE\n\n")));
-    QVERIFY(vistaDi(w.finestraRelazione)->toPlainText().contains(QStringLiteral("RISULTATI FONDAZIONI")));
+    QCOMPARE(messaggi.quanti(), 1);
+    QCOMPARE(messaggi.boxes().first().testo, QStringLiteral("Non ci sono setti da calcolare."));
+    QVERIFY(!w.finestraRelazione);
+    QCOMPARE(finestreRelazione(), prima);
     QVERIFY(w.daRicalcolare);
 }
 

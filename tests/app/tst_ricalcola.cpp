@@ -106,6 +106,7 @@ void TestRicalcola::niente_da_calcolare_data()
 void TestRicalcola::niente_da_calcolare()
 {
     QFETCH(int, caso);
+    CatturaMessaggi messaggi(QMessageBox::Ok);
     MainWindow w;
     Edificio e(w);
     e.piano(3.0);
@@ -122,7 +123,10 @@ void TestRicalcola::niente_da_calcolare()
     w.calcoliOrdinaria->PGAcld = 7.0;
 
     ricalcola(w);
-    // Nothing ran: the results stay out of date.
+    // Nothing ran, and the user is told why, once.
+    QCOMPARE(messaggi.quanti(), 1);
+    QCOMPARE(messaggi.boxes().first().testo, QStringLiteral("Non ci sono setti da calcolare."));
+    // The results stay out of date.
     QVERIFY(w.daRicalcolare);
     QCOMPARE(w.calcoliOrdinaria->PGAcld, 7.0);
     QCOMPARE(w.calcoliOrdinaria->PGAclv, 1e99);

@@ -215,12 +215,10 @@ void TestRilascio::doppioClicSuSetto()
     w->daRicalcolare = false;
     puntatore->doppioClic(QPointF(80, 5));
     QCOMPARE(dialoghi.classi(), QStringList{QStringLiteral("ParametriSettoDialog")});
-    // The modify step stays whatever the dialog's answer.
-    QCOMPARE(w->undoStack->index(), 1);
-    QCOMPARE(w->undoStack->undoText(), QStringLiteral("Modifica setto"));
-    QVERIFY(w->isWindowModified());
-    QVERIFY(w->daRicalcolare);
-    w->undoStack->undo();
+    // Cancel leaves no step to undo and neither mark.
+    QCOMPARE(w->undoStack->index(), 0);
+    QVERIFY(!w->isWindowModified());
+    QVERIFY(!w->daRicalcolare);
     QCOMPARE(m->line(), QLineF(0, 0, 400, 0));
 
     // An accepted dialog is undone as one step.

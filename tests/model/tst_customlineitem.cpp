@@ -323,8 +323,9 @@ void TestCustomLineItem::maniglieSeguonoLaLinea()
 
     const QList<rectHandle*> m = maniglie(linea);
     QCOMPARE(m.size(), 6);
+    // The ends above the corners they cover at the usual zoom.
     for (rectHandle* h : m)
-        QCOMPARE(h->zValue(), 1000.0);
+        QCOMPARE(h->zValue(), h->index <= 1 ? 1001.0 : 1000.0);
     // A free line has no name label.
     QCOMPARE(linea->childItems().size(), 6);
 
