@@ -51,6 +51,7 @@ private slots:
     void cancellaEAnnulla();
     void cellaRifiutataNonScriveNulla_data();
     void cellaRifiutataNonScriveNulla();
+    void controlloAllUscitaDallaCella();
     void undoDelMacroRipristinaTutto();
     void tabellaVuotaEPianoMancante();
     void materialeFuoriElenco();
@@ -466,6 +467,45 @@ void TestTabelle::cellaRifiutataNonScriveNulla()
     QCOMPARE(w->piani.first()->NumOfElements(), 2);
     for (int i = 0; i < 2; ++i)
         QCOMPARE(stato(e.settoDi(0, i)), prima.at(i));
+}
+
+void TestTabelle::controlloAllUscitaDallaCella()
+{
+    Edificio e(*w);
+    e.piano(3.0).setto({0, 0}, {400, 0}).setto({0, 100}, {400, 100});
+    CatturaMessaggi messaggi;
+    QVector<int> boxes;
+    bool cellaErrataSelezionata = false;
+    int passiConOkBloccato = -1;
+    apri(w->ui->actionTabella_setti, [&](QDialog& d) {
+        d.show();
+        QTableWidget* t = tabellaDi(d);
+        // Leaving the swatch or the material checks nothing.
+        t->setCurrentCell(0, 14);
+        t->setCurrentCell(1, 13);
+        t->setCurrentCell(1, 0);
+        boxes << messaggi.quanti();
+        scrivi(d, 0, 1, QStringLiteral("x"));
+        t->setCurrentCell(0, 1);
+        t->setCurrentCell(0, 2);
+        boxes << messaggi.quanti();
+        cellaErrataSelezionata = t->selectionModel()->isSelected(t->model()->index(0, 1));
+        // While the left cell is bad, OK does nothing and says nothing.
+        premi(d, QDialogButtonBox::Ok);
+        passiConOkBloccato = w->undoStack->count();
+        boxes << messaggi.quanti();
+        // Leaving a good cell lets OK run again: it checks every row and
+        // still finds the bad one.
+        t->setCurrentCell(1, 2);
+        premi(d, QDialogButtonBox::Ok);
+        boxes << messaggi.quanti();
+        premi(d, QDialogButtonBox::Cancel);
+    });
+    QCOMPARE(boxes, QVector<int>({0, 1, 1, 2}));
+    QCOMPARE(messaggi.boxes().first().testo, QStringLiteral("errore espressione algebrica"));
+    QVERIFY(cellaErrataSelezionata);
+    QCOMPARE(passiConOkBloccato, 0);
+    QCOMPARE(w->undoStack->count(), 0);
 }
 
 void TestTabelle::undoDelMacroRipristinaTutto()
