@@ -220,6 +220,11 @@ public slots:
     // and recolours the walls; nothing when no floor holds a live wall.
     void FaiCalcoliNecessari();
 
+signals:
+    // The scene is about to destroy every item (a project opens in this
+    // window): whatever holds item pointers outside the model lets them go.
+    void elementiDistrutti();
+
 private slots:
     // View: zoom and snap step.
     void on_piuAction_triggered();
@@ -295,6 +300,11 @@ private slots:
     // The input-data listing, written as the model stands: never
     // recalculated first.
     void on_actionVedi_i_dati_triggered();
+    // Walls and foundations tables, structure tree, copy of a floor.
+    void on_actionTabella_setti_triggered();
+    void on_actionTabella_fondazioni_triggered();
+    void on_actionStruttura_triggered();
+    void on_actionCopia_piano_triggered();
 
 protected:
     // Offers to save a modified document; the window stays open when the

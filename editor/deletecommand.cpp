@@ -21,6 +21,18 @@ DeleteCommand::DeleteCommand(QGraphicsScene* scene, QUndoCommand* parent)
     }
 }
 
+DeleteCommand::DeleteCommand(QGraphicsScene* scene, const QList<QGraphicsItem*>& items, QUndoCommand* parent)
+    : QUndoCommand(parent), elementiCancellati(items), scena(scene)
+{
+    setText(tr("Cancella elementi"));
+    if (MainWindow* w = finestraDi(scena)) {
+        w->setWindowModified(true);
+        for (QGraphicsItem* item : elementiCancellati)
+            if (eDiTipo(item, TipoElemento::Tsetto) || eDiTipo(item, TipoElemento::TPolCar))
+                w->daRicalcolare = true;
+    }
+}
+
 void DeleteCommand::undo()
 {
     applica(false);

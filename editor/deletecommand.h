@@ -15,6 +15,9 @@ class DeleteCommand : public QUndoCommand
 
 public:
     explicit DeleteCommand(QGraphicsScene* scene, QUndoCommand* parent = nullptr);
+    // Deletes exactly `items`, which the plan may be unable to select (a
+    // drawing mode makes its items unselectable); the tables use it.
+    DeleteCommand(QGraphicsScene* scene, const QList<QGraphicsItem*>& items, QUndoCommand* parent = nullptr);
 
     void undo() override;
     void redo() override;

@@ -68,6 +68,8 @@ void Scene::dimenticaGesti()
 void Scene::clear()
 {
     dimenticaGesti();
+    if (mainWindow)
+        emit mainWindow->elementiDistrutti();
     QGraphicsScene::clear();
 }
 
