@@ -31,6 +31,7 @@ class QPageSetupDialog;
 class QPrinter;
 class QUndoStack;
 class ReportWindow;
+class gl3DWindow;
 class Scene;
 class TPolCar;
 class Tfondrec;
@@ -161,6 +162,17 @@ public:
     // The report window, built on the first "Relazione" and kept; it has
     // no parent, so it is closed and destroyed along with this window.
     QPointer<ReportWindow> finestraRelazione;
+    // The 3D view, built on the first "Vista 3D" and kept like the report.
+    QPointer<gl3DWindow> finestra3D;
+    // The 3D view's panel hands these back: the image of the view to the
+    // clipboard, and this window and the view side by side.
+    void copiaVista3D();
+    void affiancaFinestre();
+    // The plan's items are about to be destroyed: the 3D view lets go of them.
+    void dimenticaElementi3D();
+    // The plan's camera line or light marker moved: an open 3D view follows.
+    void aggiornaCamera3D();
+    void aggiornaLuce3D();
 
     // Called by the editor when the zoom rectangle has been applied.
     void selectZoom_Finestra(bool checked);
@@ -215,6 +227,9 @@ public slots:
     // Runs the calculation the settings call for, marks the results current
     // and recolours the walls; nothing when no floor holds a live wall.
     void FaiCalcoliNecessari();
+    // The three-dimensional view and its refresh.
+    void on_actionVista_3D_2_triggered();
+    void on_actionAggiorna_Vista_3D_2_triggered();
 
 private slots:
     // View: zoom and snap step.

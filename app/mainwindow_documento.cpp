@@ -12,6 +12,7 @@
 #include "model/cserialize.h"
 #include "model/customgraphicfloor.h"
 #include "report/reportwindow.h"
+#include "view3d/gl3dwindow.h"
 
 namespace {
 // A floor holds its three markers M, R and F from the start; a fourth child
@@ -139,6 +140,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // report too.
     if (finestraRelazione)
         finestraRelazione->close();
+    if (finestra3D && finestra3D->finestraVista)
+        finestra3D->finestraVista->close();
     event->accept();
 }
 

@@ -39,6 +39,7 @@ void svuota(MainWindow& w, Scene& scene)
         const QSignalBlocker blocco(w.comboPiani);
         w.comboPiani->clear();
     }
+    w.dimenticaElementi3D();
     w.undoStack->clear();
     scene.clear();  // forgets the gestures before destroying their items
     w.piani.clear();
