@@ -230,6 +230,8 @@ public slots:
     // The three-dimensional view and its refresh.
     void on_actionVista_3D_2_triggered();
     void on_actionAggiorna_Vista_3D_2_triggered();
+    // "Parametri Camera": the camera, light, lens and background of the 3D view.
+    void on_actionParametri_Camera_triggered();
 
 private slots:
     // View: zoom and snap step.

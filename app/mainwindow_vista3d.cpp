@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <Qt3DExtras/Qt3DWindow>
 
+#include "app/dialoghimodali.h"
+#include "view3d/dialogparametrivista3d.h"
 #include "view3d/gl3dwindow.h"
 #include "view3d/scenemodifier.h"
 
@@ -71,4 +73,11 @@ void MainWindow::aggiornaLuce3D()
 {
     if (finestra3D)
         finestra3D->luceUpdate();
+}
+
+void MainWindow::on_actionParametri_Camera_triggered()
+{
+    DialogParametriVista3D d(this);
+    d.InitDialog();
+    DialoghiModali::esegui(d);
 }

@@ -201,4 +201,6 @@ void SceneModifier::affiancaFinestre()
 
 void SceneModifier::parametriCamera()
 {
+    if (MainWindow* w = finestra())
+        w->on_actionParametri_Camera_triggered();
 }
