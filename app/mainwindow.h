@@ -32,6 +32,7 @@ class QPageSetupDialog;
 class QPrinter;
 class QUndoStack;
 class ReportWindow;
+class gl3DWindow;
 class Scene;
 class TPolCar;
 class Tfondrec;
@@ -165,6 +166,15 @@ public:
     // The input-data listing, built on the first "Vedi i dati" and kept
     // like the report window.
     QPointer<DatiWindow> finestraDati;
+    // The 3D view, built on the first "Vista 3D" and kept like the report.
+    QPointer<gl3DWindow> finestra3D;
+    // The 3D view's panel hands these back: the image of the view to the
+    // clipboard, and this window and the view side by side.
+    void copiaVista3D();
+    void affiancaFinestre();
+    // The plan's camera line or light marker moved: an open 3D view follows.
+    void aggiornaCamera3D();
+    void aggiornaLuce3D();
 
     // Called by the editor when the zoom rectangle has been applied.
     void selectZoom_Finestra(bool checked);
@@ -219,6 +229,11 @@ public slots:
     // Runs the calculation the settings call for, marks the results current
     // and recolours the walls; nothing when no floor holds a live wall.
     void FaiCalcoliNecessari();
+    // The three-dimensional view and its refresh.
+    void on_actionVista_3D_2_triggered();
+    void on_actionAggiorna_Vista_3D_2_triggered();
+    // "Parametri Camera": the camera, light, lens and background of the 3D view.
+    void on_actionParametri_Camera_triggered();
 
 signals:
     // The scene is about to destroy every item (a project opens in this

@@ -13,6 +13,7 @@
 #include "model/customgraphicfloor.h"
 #include "listing/datiwindow.h"
 #include "report/reportwindow.h"
+#include "view3d/gl3dwindow.h"
 
 namespace {
 // A floor holds its three markers M, R and F from the start; a fourth child
@@ -142,6 +143,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
         finestraRelazione->close();
     if (finestraDati)
         finestraDati->close();
+    if (finestra3D && finestra3D->finestraVista)
+        finestra3D->finestraVista->close();
     event->accept();
 }
 

@@ -5,6 +5,7 @@
 static void inizializzaRisorseGlobali()
 {
     Q_INIT_RESOURCE(pilastrix);
+    Q_INIT_RESOURCE(shader);
 }
 
 void inizializzaRisorse()

@@ -150,6 +150,8 @@ void rectHandle::rimodellaGenitore(QPointF p)
         camera->updateCustomItem(index, q);
         finale = index == 0 ? camera->line().p1() : camera->line().p2();
         riposiziona = true;
+        if (s && s->mainWindow)
+            s->mainWindow->aggiornaCamera3D();
     }
 
     if (riposiziona && pos() != finale) {

@@ -13,6 +13,7 @@ class QGraphicsPathItem;
 class QGraphicsRectItem;
 class QGraphicsView;
 class QUndoCommand;
+class TPolCar;
 class Tsetto;
 
 // The plan editor: holds the whole building model of one document window and
@@ -91,6 +92,10 @@ public:
     void abbandonaGesti();
     // Emptying the scene destroys every item: the gestures are forgotten first.
     void clear();
+    // The dialog of a wall or load polygon, as a double click opens it: an
+    // accepted dialog is one undo step, a cancelled one leaves no trace.
+    void apriDialogo(Tsetto* muro);
+    void apriDialogo(TPolCar* poligono);
     // Takes a command back out of the history when it is the newest one,
     // as if it had never been pushed; false, and nothing done, otherwise.
     bool ritiraComando(const QUndoCommand* comando);

@@ -211,3 +211,15 @@ void Scene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
         apriDialogoSotto(*this, event->scenePos());
     }
 }
+
+void Scene::apriDialogo(Tsetto* muro)
+{
+    if (mainWindow)
+        apriDialogoSetto(*this, muro);
+}
+
+void Scene::apriDialogo(TPolCar* poligono)
+{
+    if (mainWindow)
+        apriDialogoCarico(*this, poligono);
+}

@@ -49,8 +49,11 @@ QVariant customLuceItem::itemChange(GraphicsItemChange change, const QVariant& v
     if (change == QGraphicsItem::ItemPositionHasChanged) {
         setZValue(zLuce);
         const QPointF nuova = value.toPointF();
-        if (cameraItem* camera = cameraDi(scene()); camera && std::isfinite(nuova.x()) && std::isfinite(nuova.y()))
+        if (cameraItem* camera = cameraDi(scene()); camera && std::isfinite(nuova.x()) && std::isfinite(nuova.y())) {
             camera->posizioneLuce = nuova;
+            if (auto* w = qobject_cast<MainWindow*>(scene()->parent()))
+                w->aggiornaLuce3D();
+        }
     }
     return value;
 }

@@ -1,0 +1,440 @@
+// The 3D window built from a real document: which elements get an entity and
+// where, the refresh, the camera kept in step with the plan's camera line,
+// and rendered frames.
+#include <QElapsedTimer>
+#include <QGraphicsScene>
+#include <QGroupBox>
+#include <QTemporaryDir>
+#include <Qt3DCore/QEntity>
+#include <Qt3DCore/QTransform>
+#include <Qt3DExtras/QPlaneMesh>
+#include <Qt3DExtras/Qt3DWindow>
+#include <Qt3DRender/QAttribute>
+#include <Qt3DRender/QBuffer>
+#include <Qt3DRender/QCamera>
+#include <Qt3DRender/QCameraLens>
+#include <Qt3DRender/QGeometry>
+#include <Qt3DRender/QGeometryRenderer>
+#include <QUndoStack>
+
+#include "app/mainwindow.h"
+#include "catturamessaggi.h"
+#include "edificio.h"
+#include "editor/scene.h"
+#include "engine/pxcalcoliordinaria.h"
+#include "model/cameraitem.h"
+#include "model/cserialize.h"
+#include "model/customgraphicfloor.h"
+#include "model/customlineitem.h"
+#include "model/custompolygonitem.h"
+#include "model/gridrect.h"
+#include "model/tfondrec.h"
+#include "model/tpolcar.h"
+#include "model/tsetto.h"
+#include "testmain.h"
+#include "view3d/camera3d.h"
+#include "view3d/gl3dwindow.h"
+#include "view3d/materialephong.h"
+#include "view3d/mypicker.h"
+#include "view3d/scenemodifier.h"
+
+namespace {
+
+QList<Qt3DCore::QEntity*> entita(gl3DWindow* f, const QString& nome)
+{
+    QList<Qt3DCore::QEntity*> r;
+    for (Qt3DCore::QNode* n : f->radice->childNodes()) {
+        if (auto* e = qobject_cast<Qt3DCore::QEntity*>(n); e && e->objectName() == nome)
+            r << e;
+    }
+    return r;
+}
+
+template <class T>
+T* componente(Qt3DCore::QEntity* e)
+{
+    for (Qt3DCore::QComponent* c : e->components()) {
+        if (auto* t = qobject_cast<T*>(c))
+            return t;
+    }
+    return nullptr;
+}
+
+// Lowest and highest 3D y of an entity's vertices.
+QPair<float, float> quote(Qt3DCore::QEntity* e)
+{
+    auto* r = componente<Qt3DRender::QGeometryRenderer>(e);
+    const Qt3DRender::QAttribute* pos = nullptr;
+    for (Qt3DRender::QAttribute* a : r->geometry()->attributes()) {
+        if (a->name() == Qt3DRender::QAttribute::defaultPositionAttributeName())
+            pos = a;
+    }
+    const QByteArray dati = pos->buffer()->data();
+    const float* f = reinterpret_cast<const float*>(dati.constData());
+    float basso = 1e30f, alto = -1e30f;
+    for (uint i = 0; i < pos->count(); ++i) {
+        basso = std::min(basso, f[6 * i + 1]);
+        alto = std::max(alto, f[6 * i + 1]);
+    }
+    return {basso, alto};
+}
+
+QGraphicsItem* elementoDi(Qt3DCore::QEntity* e)
+{
+    auto* p = componente<myPicker>(e);
+    return p ? p->elemento() : nullptr;
+}
+
+void eseguiCancellazioni()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// "Vista 3D" as the user asks for it; the entities the refresh replaced go
+// when control returns to the event loop.
+gl3DWindow* apri(MainWindow& w)
+{
+    w.on_actionVista_3D_2_triggered();
+    eseguiCancellazioni();
+    return w.finestra3D;
+}
+
+// Share of the frame's pixels whose colour is near c in hue and saturation;
+// the lighting changes their brightness.
+double quotaDiColore(const QImage& img, const QColor& c)
+{
+    int n = 0, totale = 0;
+    for (int y = 0; y < img.height(); y += 2) {
+        for (int x = 0; x < img.width(); x += 2) {
+            const QColor p = img.pixelColor(x, y);
+            ++totale;
+            if (p.saturationF() > 0.5 && p.valueF() > 0.15 && qAbs(p.hueF() - c.hueF()) < 0.04)
+                ++n;
+        }
+    }
+    return totale ? double(n) / totale : 0.0;
+}
+
+// Frames are rendered on their own time: the first ones may come before the
+// scene's buffers reach the renderer, so frames are taken until one shows the
+// colour or ten seconds have passed.
+bool mostra(gl3DWindow* f, const QColor& colore, double quota)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 10000) {
+        const QImage img = f->catturaFotogramma();
+        if (!img.isNull() && quotaDiColore(img, colore) > quota)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+class TestFinestra3D : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void quoteDeiPiani_data()
+    {
+        QTest::addColumn<bool>("interrato");
+        QTest::addColumn<bool>("secondoCancellato");
+        QTest::addColumn<float>("terra");
+        QTest::addColumn<float>("baseUltimo");
+        QTest::newRow("primo interrato") << true << false << 3.0f << 3.0f;
+        QTest::newRow("primo fuori terra") << false << false << 0.0f << 3.0f;
+        QTest::newRow("secondo cancellato") << false << true << 0.0f << 3.0f;
+    }
+
+    // Floors at 3, 6 and 9 m: each live floor's walls stand on the live floor
+    // below; the ground lies at an underground lowest floor's level.
+    void quoteDeiPiani()
+    {
+        QFETCH(bool, interrato);
+        QFETCH(bool, secondoCancellato);
+        QFETCH(float, terra);
+        QFETCH(float, baseUltimo);
+        MainWindow w;
+        Edificio b(w);
+        b.piano(3.0).setto({0, 0}, {400, 0});
+        b.piano(6.0).setto({0, 100}, {400, 100});
+        if (secondoCancellato)
+            b.cancellato();
+        b.piano(9.0).setto({0, 200}, {400, 200});
+        w.piani.first()->interrato = interrato;
+        gl3DWindow* f = apri(w);
+        QVERIFY(f);
+
+        const QList<Qt3DCore::QEntity*> terre = entita(f, "terra");
+        QCOMPARE(terre.size(), 1);
+        QCOMPARE(componente<Qt3DCore::QTransform>(terre.first())->translation().y(), terra);
+        const QList<Qt3DCore::QEntity*> muri = entita(f, "Setto");
+        QCOMPARE(muri.size(), secondoCancellato ? 2 : 3);
+        QCOMPARE(quote(muri.first()).first, 0.0f);
+        QCOMPARE(quote(muri.last()).first, secondoCancellato ? baseUltimo : 6.0f);
+        QCOMPARE(quote(muri.last()).second, quote(muri.last()).first + 3.0f);
+        QCOMPARE(elementoDi(muri.first()), b.settoDi(0, 0));
+    }
+
+    void tuttiICasiDelPianoInterrato()
+    {
+        MainWindow w;
+        Edificio b(w);
+        b.piano(1.0).setto({0, 0}, {400, 0}).cancellato();
+        b.piano(2.0).setto({0, 0}, {400, 0}).cancellato();
+        b.piano(2.5).setto({0, 0}, {400, 0});
+        w.piani.last()->interrato = true;
+        gl3DWindow* f = apri(w);
+        QCOMPARE(componente<Qt3DCore::QTransform>(entita(f, "terra").first())->translation().y(), 2.5f);
+        QCOMPARE(entita(f, "Setto").size(), 1);
+        QCOMPARE(quote(entita(f, "Setto").first()).first, 0.0f);
+    }
+
+    // Load polygons lie on the top of their wall; those of a deleted wall,
+    // deleted ones, and deleted strips get no entity.
+    void carichiFondazioniEElementiCancellati()
+    {
+        MainWindow w;
+        Edificio b(w);
+        b.piano(3.25).setto({0, 0}, {400, 0}, 30, 3.0);
+        b.piano(6.0).setto({0, 0}, {400, 0}, 30, 2.5).carico(Edificio::rettangolo(0, 0, 400, 300), 0.5, 0.2, 0.3);
+        TPolCar* vivo = b.ultimoCarico();
+        b.setto({0, 300}, {400, 300}).carico(Edificio::rettangolo(0, 300, 400, 300), 0.5, 0.2, 0.3);
+        b.ultimoSetto()->cancellato = true;
+        b.fondazione({0, 0}, {400, 0}, 80, 0.8);
+        b.fondazione({0, 300}, {400, 300}, 80, 0.8);
+        b.ultimaFondazione()->cancellato = true;
+        // A free line the user deleted is only hidden in the plan.
+        auto* linea = new CustomLineItem(QLineF(0, 500, 400, 500), b.ultimoPiano());
+        auto* lineaCancellata = new CustomLineItem(QLineF(0, 600, 400, 600), b.ultimoPiano());
+        lineaCancellata->setVisible(false);
+        auto* libero = new CustomPolygonItem(Edificio::rettangolo(500, 0, 100, 100), nullptr);
+        w.scene->addItem(libero);
+        gl3DWindow* f = apri(w);
+
+        const QList<Qt3DCore::QEntity*> poligoni = entita(f, "Poligono di carico");
+        QCOMPARE(poligoni.size(), 2);
+        QList<QGraphicsItem*> elementi;
+        for (Qt3DCore::QEntity* e : poligoni)
+            elementi << elementoDi(e);
+        QVERIFY(elementi.contains(vivo));
+        QVERIFY(elementi.contains(libero));
+        for (Qt3DCore::QEntity* e : poligoni) {
+            const float y = elementoDi(e) == vivo ? 5.75f : 0.0f;
+            QCOMPARE(quote(e).first, y);
+            QCOMPARE(quote(e).second, y);
+        }
+        const QList<Qt3DCore::QEntity*> linee = entita(f, "Custom Mesh Line");
+        QCOMPARE(linee.size(), 1);
+        QCOMPARE(elementoDi(linee.first()), linea);
+        QCOMPARE(quote(linee.first()), qMakePair(0.0f, 5.0f));
+        // Two live walls and one live strip.
+        const QList<Qt3DCore::QEntity*> setti = entita(f, "Setto");
+        QCOMPARE(setti.size(), 3);
+        int strisce = 0;
+        for (Qt3DCore::QEntity* e : setti) {
+            if (elementoDi(e) == b.ultimaFondazione())
+                QFAIL("deleted strip drawn");
+            if (elementoDi(e)->type() == QGraphicsItem::UserType + 7) {
+                ++strisce;
+                QCOMPARE(quote(e), qMakePair(-0.8f, 0.0f));
+            }
+        }
+        QCOMPARE(strisce, 1);
+    }
+
+    void coloriDeiMuri()
+    {
+        MainWindow w;
+        Edificio b(w);
+        b.piano(3.0).setto({0, 0}, {400, 0}).setto({0, 300}, {400, 300}).setto({0, 600}, {400, 600});
+        b.settoDi(0, 0)->classeColore = 2;
+        b.settoDi(0, 1)->classeColore = 6;
+        b.settoDi(0, 2)->classeColore = 5;
+        w.daRicalcolare = false;
+        apri(w);
+        const auto& scala = w.calcoliOrdinaria->scalaColori;
+        const QList<Qt3DCore::QEntity*> muri = entita(w.finestra3D, "Setto");
+        QCOMPARE(componente<MaterialePhong>(muri.at(0))->diffuse(), scala[2].colore);
+        QCOMPARE(componente<MaterialePhong>(muri.at(1))->diffuse(), scala[5].colore);
+        QCOMPARE(componente<MaterialePhong>(muri.at(2))->diffuse(), scala[5].colore);
+        QCOMPARE(componente<MaterialePhong>(muri.at(0))->ambient(), scala[2].colore.darker(250));
+        // Results out of date: every wall in entry 5, as the plan paints them.
+        w.daRicalcolare = true;
+        w.on_actionAggiorna_Vista_3D_2_triggered();
+        eseguiCancellazioni();
+        QCOMPARE(componente<MaterialePhong>(entita(w.finestra3D, "Setto").at(0))->diffuse(), scala[5].colore);
+    }
+
+    void dueAggiornamentiLascianoUnaSerie()
+    {
+        MainWindow w;
+        Edificio b(w);
+        b.piano(3.0).setto({0, 0}, {400, 0}).carico(Edificio::rettangolo(0, 0, 400, 300), 0.5, 0.2, 0.3);
+        w.on_actionAggiorna_Vista_3D_2_triggered();  // no window yet: nothing
+        QVERIFY(!w.finestra3D);
+        w.on_actionVista_3D_2_triggered();
+        gl3DWindow* f = w.finestra3D;
+        w.on_actionVista_3D_2_triggered();
+        QCOMPARE(w.finestra3D.data(), f);
+        w.on_actionAggiorna_Vista_3D_2_triggered();
+        eseguiCancellazioni();
+        QCOMPARE(entita(f, "terra").size(), 1);
+        QCOMPARE(entita(f, "Setto").size(), 1);
+        QCOMPARE(entita(f, "Poligono di carico").size(), 1);
+        QCOMPARE(entita(f, "Luce").size(), 1);
+        QCOMPARE(f->finestraVista->windowTitle(), QStringLiteral("Vista 3D: ") + w.windowTitle());
+    }
+
+    void pianoDiTerraSulFoglio()
+    {
+        MainWindow w;
+        w.foglio->setRect(0, -2970, 4200, 2970);
+        apri(w);
+        auto* terra = entita(w.finestra3D, "terra").first();
+        QCOMPARE(componente<Qt3DExtras::QPlaneMesh>(terra)->width(), 42.0f);
+        const QVector3D t = componente<Qt3DCore::QTransform>(terra)->translation();
+        QCOMPARE(t.x(), 21.0f);
+        QCOMPARE(t.z(), -14.85f);
+    }
+
+    // Opening a project destroys the plan's items: no picker keeps them.
+    void apertura()
+    {
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath("p.pltw");
+        {
+            MainWindow altro;
+            Edificio(altro).piano(3.0).setto({0, 0}, {400, 0});
+            QVERIFY(CSerialize::saveGraphics(percorso, &altro));
+        }
+        MainWindow w;
+        Edificio(w).piano(3.0).setto({0, 0}, {400, 0});
+        apri(w);
+        const QList<myPicker*> prima = w.finestra3D->radice->findChildren<myPicker*>();
+        QVERIFY(!prima.isEmpty());
+        QVERIFY(w.loadFile(percorso));
+        for (myPicker* p : prima)
+            QVERIFY(!p->elemento());
+        w.on_actionAggiorna_Vista_3D_2_triggered();
+        eseguiCancellazioni();
+        QCOMPARE(entita(w.finestra3D, "Setto").size(), 1);
+        QVERIFY(elementoDi(entita(w.finestra3D, "Setto").first()));
+    }
+
+    // Camera and plan camera line follow each other with the worked numbers.
+    void cameraEPianta()
+    {
+        MainWindow w;
+        w.camera->setPos(0, 0);
+        w.camera->setLine(QLineF(1000, 500, 3000, 500));
+        w.camera->quotaCamera = 1.8;
+        w.camera->quotaOsservato = 1.5;
+        w.on_actionVista_3D_2_triggered();
+        Qt3DRender::QCamera* c = w.finestra3D->vista3D->camera();
+        QCOMPARE(c->position(), QVector3D(10, 1.8f, 5));
+        QCOMPARE(c->viewCenter(), QVector3D(30, 1.5f, 5));
+        QCOMPARE(c->upVector(), QVector3D(0, 1, 0));
+
+        c->setPosition(QVector3D(12.5f, 3.0f, -4.0f));
+        c->setViewCenter(QVector3D(10, 1.8f, 5));
+        QVERIFY(qAbs(w.camera->line().p1().x() - 1250) < 1e-3);
+        QVERIFY(qAbs(w.camera->line().p1().y() + 400) < 1e-3);
+        QVERIFY(qAbs(w.camera->line().p2().x() - 1000) < 1e-3);
+        QCOMPARE(w.camera->quotaCamera, 3.0);
+        QVERIFY(qAbs(w.camera->quotaOsservato - 1.8) < 1e-6);
+
+        w.camera->posizioneLuce = QPointF(-100, 100);
+        w.camera->quotaLuce = 30;
+        w.finestra3D->trasformaLuce->setRotationX(30);
+        w.finestra3D->luceUpdate();
+        QCOMPARE(w.finestra3D->trasformaLuce->translation(), QVector3D(-1, 30, 1));
+        QCOMPARE(w.finestra3D->trasformaLuce->rotationX(), 0.0f);
+    }
+
+    void presetDelleViste_data()
+    {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<QVector3D>("occhio");
+        QTest::newRow("Fronte") << 0 << QVector3D(20, 2, 20);
+        QTest::newRow("Sinistra") << 1 << QVector3D(-15, 2, -15);
+        QTest::newRow("Destra") << 2 << QVector3D(55, 2, -15);
+        QTest::newRow("Dietro") << 3 << QVector3D(20, 2, -50);
+        QTest::newRow("Alto") << 4 << QVector3D(20.01f, 37, -15);
+    }
+
+    void presetDelleViste()
+    {
+        QFETCH(int, indice);
+        QFETCH(QVector3D, occhio);
+        MainWindow w;
+        w.foglio->setRect(0, -3000, 4000, 3000);
+        w.on_actionVista_3D_2_triggered();
+        w.finestra3D->modificatore->vistaChanged(indice);
+        Qt3DRender::QCamera* c = w.finestra3D->vista3D->camera();
+        QVERIFY2((c->position() - occhio).length() < 1e-3f, qPrintable(QString("%1 %2 %3")
+                                                                           .arg(c->position().x())
+                                                                           .arg(c->position().y())
+                                                                           .arg(c->position().z())));
+        QVERIFY((c->viewCenter() - QVector3D(20, 2, -15)).length() < 1e-4f);
+        QVERIFY(qAbs(w.camera->mapToScene(w.camera->line().p2()).x() - 2000) < 0.1);
+        QVERIFY(qAbs(w.camera->mapToScene(w.camera->line().p2()).y() + 1500) < 0.1);
+    }
+
+    void cursoriDelPannello()
+    {
+        QCOMPARE(camera3d::ampiezzaDaCursore(60, 30.0), 30.0);
+        QCOMPARE(camera3d::ampiezzaDaCursore(20, 30.0), 6.0);
+        QVERIFY(qAbs(camera3d::ampiezzaDaCursore(120, 30.0) - 66.0) < 1e-12);
+        QCOMPARE(camera3d::pianoVicino(50, 1000.0, 0.5), 5.0);
+        // Back at 0 the section never collapses the perspective depth.
+        QCOMPARE(camera3d::pianoVicino(0, 1000.0, 0.5), 0.5);
+
+        MainWindow w;
+        w.on_actionVista_3D_2_triggered();
+        SceneModifier* m = w.finestra3D->modificatore;
+        Qt3DRender::QCameraLens* lente = w.finestra3D->vista3D->camera()->lens();
+        m->angoloChanged(90);
+        QCOMPARE(lente->fieldOfView(), 90.0f);
+        QCOMPARE(w.camera->angoloDiCampo, 90.0);
+        m->assonometriaClicked();
+        QCOMPARE(lente->projectionType(), Qt3DRender::QCameraLens::OrthographicProjection);
+        QCOMPARE(w.finestra3D->gruppoAngolo->title(), QStringLiteral("Ampiezza di campo"));
+        m->angoloChanged(20);
+        QCOMPARE(lente->right() - lente->left(), float(w.camera->ampiezzaCampo / 5));
+        m->prospettivaClicked();
+        QCOMPARE(lente->fieldOfView(), 90.0f);
+        QCOMPARE(lente->projectionType(), Qt3DRender::QCameraLens::PerspectiveProjection);
+    }
+
+    // A rendered frame shows the walls in their result colour and the load
+    // polygon on top of them, from the default camera and from above.
+    void fotogramma()
+    {
+        MainWindow w;
+        Edificio b(w);
+        b.piano(3.0)
+            .setto({1500, -1500}, {2500, -1500}, 40)
+            .setto({1500, -1500}, {1500, -800}, 40)
+            .setto({2500, -1500}, {2500, -800}, 40)
+            .setto({1500, -800}, {2500, -800}, 40)
+            .carico(Edificio::rettangolo(1500, -1500, 1000, 700), 0.5, 0.2, 0.3);
+        b.ultimoCarico()->colore = QColor(0, 200, 0);
+        for (Tsetto* s : b.settiDi(0))
+            s->classeColore = 2;
+        w.daRicalcolare = false;
+        gl3DWindow* f = apri(w);
+        QVERIFY(QTest::qWaitForWindowExposed(f->finestraVista));
+        const QColor muro = w.calcoliOrdinaria->scalaColori[2].colore;
+        f->modificatore->vistaChanged(0);
+        QVERIFY2(mostra(f, muro, 0.01), "the walls' colour is not in the frame from the front");
+        f->modificatore->vistaChanged(4);
+        QVERIFY2(mostra(f, QColor(0, 200, 0), 0.005), "the load polygon is not in the frame from above");
+        QVERIFY(mostra(f, muro, 0.001));
+    }
+};
+
+PILASTRIX_TEST_MAIN(TestFinestra3D)
+#include "tst_finestra3d.moc"
