@@ -3,7 +3,9 @@
 // and rendered frames.
 #include <QElapsedTimer>
 #include <QGraphicsScene>
+#include <QVector4D>
 #include <QGroupBox>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <Qt3DCore/QEntity>
 #include <Qt3DCore/QTransform>
@@ -18,6 +20,7 @@
 #include <QUndoStack>
 
 #include "app/mainwindow.h"
+#include "catturadialoghi.h"
 #include "catturamessaggi.h"
 #include "edificio.h"
 #include "editor/scene.h"
@@ -407,6 +410,107 @@ private slots:
         m->prospettivaClicked();
         QCOMPARE(lente->fieldOfView(), 90.0f);
         QCOMPARE(lente->projectionType(), Qt3DRender::QCameraLens::PerspectiveProjection);
+    }
+
+    void doppiaPressione_data()
+    {
+        QTest::addColumn<QString>("sequenza");  // elements pressed: A and B walls, C a load polygon
+        QTest::addColumn<QVector<int>>("istanti");
+        QTest::addColumn<QStringList>("dialoghi");
+        QTest::newRow("399 ms") << "AA" << QVector<int>{0, 399} << QStringList{"ParametriSettoDialog"};
+        QTest::newRow("400 ms") << "AA" << QVector<int>{0, 400} << QStringList{};
+        QTest::newRow("A B B") << "ABB" << QVector<int>{0, 100, 200} << QStringList{"ParametriSettoDialog"};
+        QTest::newRow("A B A") << "ABA" << QVector<int>{0, 100, 200} << QStringList{};
+        QTest::newRow("carico") << "CC" << QVector<int>{0, 10} << QStringList{"DialogCarPol"};
+        QTest::newRow("tre pressioni") << "AAA" << QVector<int>{0, 100, 200}
+                                       << QStringList{"ParametriSettoDialog", "ParametriSettoDialog"};
+    }
+
+    // The press rule with a clock of the test's own; the dialogs are
+    // cancelled, and a cancelled edit leaves no trace.
+    void doppiaPressione()
+    {
+        QFETCH(QString, sequenza);
+        QFETCH(QVector<int>, istanti);
+        QFETCH(QStringList, dialoghi);
+        MainWindow w;
+        Edificio b(w);
+        b.piano(3.0).setto({0, 0}, {400, 0}).setto({0, 300}, {400, 300});
+        b.carico(Edificio::rettangolo(0, 300, 400, 300), 0.5, 0.2, 0.3);
+        gl3DWindow* f = apri(w);
+        QMap<QChar, myPicker*> picker;
+        for (myPicker* p : f->radice->findChildren<myPicker*>()) {
+            if (p->elemento() == b.settoDi(0, 0))
+                picker['A'] = p;
+            else if (p->elemento() == b.settoDi(0, 1))
+                picker['B'] = p;
+            else if (p->elemento() == b.ultimoCarico())
+                picker['C'] = p;
+        }
+        QCOMPARE(picker.size(), 3);
+        qint64 adesso = 0;
+        myPicker::impostaOrologio([&adesso] { return adesso + 100000; });
+        myPicker::dimenticaPressione();
+        CatturaDialoghi catturati(CatturaDialoghi::annulla);
+        const int passi = w.undoStack->count();
+        for (int i = 0; i < sequenza.size(); ++i) {
+            adesso = istanti.at(i);
+            picker[sequenza.at(i)]->pressedpick1(nullptr);
+        }
+        myPicker::impostaOrologio({});
+        QCOMPARE(catturati.classi(), dialoghi);
+        QCOMPARE(w.undoStack->count(), passi);
+        // The element pressed last is the only one selected, and named.
+        QGraphicsItem* ultimo = picker[sequenza.back()]->elemento();
+        QCOMPARE(w.scene->selectedItems(), QList<QGraphicsItem*>{ultimo});
+        QVERIFY(f->etichettaElemento->text().startsWith(sequenza.back() == 'C' ? "Carico " : "Setto "));
+    }
+
+    // An accepted edit from a double press is one undo step that marks the
+    // document and puts the results out of date, like the plan's double click.
+    void doppiaPressioneAccettata()
+    {
+        MainWindow w;
+        Edificio b(w);
+        b.piano(3.0).setto({0, 0}, {400, 0});
+        gl3DWindow* f = apri(w);
+        myPicker* p = f->radice->findChildren<myPicker*>().first();
+        w.daRicalcolare = false;
+        w.setWindowModified(false);
+        myPicker::dimenticaPressione();
+        CatturaDialoghi catturati(CatturaDialoghi::premiOk);
+        const int passi = w.undoStack->count();
+        p->pressedpick1(nullptr);
+        p->pressedpick1(nullptr);
+        QCOMPARE(catturati.quanti(), 1);
+        QCOMPARE(w.undoStack->count(), passi + 1);
+        QVERIFY(w.daRicalcolare);
+        QVERIFY(w.isWindowModified());
+    }
+
+    // A press on a wall in the rendered view selects it in the plan and names
+    // it in the panel.
+    void sceltaNellaVista()
+    {
+        MainWindow w;
+        Edificio b(w);
+        b.piano(3.0).setto({1500, -1500}, {2500, -1500}, 40).setto({1500, -700}, {2500, -700}, 40);
+        w.daRicalcolare = false;
+        gl3DWindow* f = apri(w);
+        QVERIFY(QTest::qWaitForWindowExposed(f->finestraVista));
+        f->modificatore->vistaChanged(0);
+        QVERIFY(mostra(f, w.calcoliOrdinaria->scalaColori[5].colore, 0.001));
+        // Where the middle of the nearer wall's face falls in the view.
+        Qt3DRender::QCamera* c = f->vista3D->camera();
+        const QVector4D punto = c->projectionMatrix() * c->viewMatrix() * QVector4D(20, 1.5f, -6.8f, 1);
+        const QPointF ndc(punto.x() / punto.w(), punto.y() / punto.w());
+        const QPoint pixel(int((ndc.x() + 1) / 2 * f->vista3D->width()),
+                           int((1 - ndc.y()) / 2 * f->vista3D->height()));
+        myPicker::dimenticaPressione();
+        QTest::mousePress(f->vista3D, Qt::LeftButton, Qt::NoModifier, pixel);
+        QTest::mouseRelease(f->vista3D, Qt::LeftButton, Qt::NoModifier, pixel);
+        QTRY_COMPARE_WITH_TIMEOUT(w.scene->selectedItems(), QList<QGraphicsItem*>{b.settoDi(0, 1)}, 10000);
+        QCOMPARE(f->etichettaElemento->text(), QStringLiteral("Setto ") + b.settoDi(0, 1)->nome);
     }
 
     // A rendered frame shows the walls in their result colour and the load
