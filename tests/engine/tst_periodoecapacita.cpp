@@ -30,17 +30,22 @@ void sitoNTC2018(MainWindow& w, double ag, int catSuolo)
     g.tipoCalcolo = 1;
 }
 
-// One storey, a 4 x 4 m room whose walls each carry a slab load of G1 over
-// the whole room: with G1 = 3 t/m2 the mean stress of every wall is about
-// 45 t/m2.
-void stanzaCaricata(Edificio& e, double spessore, double G1)
+// One storey, a 4 x 4 m room of walls 1 m thick and a wall across its
+// middle `interno` cm thick, all under a permanent pressure on their
+// section: with the seismic combination coefficient 0.3 and their own
+// weight (1.8 x 3 t/m2) their mean stress is 5.4 + 0.3 x 132 = 45 t/m2,
+// which crushes the in-plane section (0.85 fk / 2) for fk up to 105.9 t/m2
+// while the out-of-plane check of walls this thick still passes. The
+// middle wall leaves the plan size, and with it the accidental
+// eccentricity, as it is.
+void stanzaCaricata(Edificio& e, double interno)
 {
-    const QPolygonF solaio = Edificio::rettangolo(0, 0, 400, 400);
     e.piano(3.0)
-        .setto({0, 0}, {400, 0}, spessore).carico(solaio, G1, 0.0, 0.0)
-        .setto({400, 0}, {400, 400}, spessore).carico(solaio, G1, 0.0, 0.0)
-        .setto({400, 400}, {0, 400}, spessore).carico(solaio, G1, 0.0, 0.0)
-        .setto({0, 400}, {0, 0}, spessore).carico(solaio, G1, 0.0, 0.0);
+        .setto({0, 0}, {400, 0}, 100.0).pressioni(132.0, 0.0)
+        .setto({400, 0}, {400, 400}, 100.0).pressioni(132.0, 0.0)
+        .setto({400, 400}, {0, 400}, 100.0).pressioni(132.0, 0.0)
+        .setto({0, 400}, {0, 0}, 100.0).pressioni(132.0, 0.0)
+        .setto({0, 200}, {400, 200}, interno).pressioni(132.0, 0.0);
 }
 
 } // namespace
@@ -195,32 +200,40 @@ void TestPeriodoECapacita::capacitaMonotona_data()
     QTest::addColumn<QString>("grandezza");
     QTest::addColumn<QVector<double>>("valori");
 
-    // Around fk 100 t/m2 the walls' mean stress (about 45 t/m2) crosses
-    // the crushing limit 0.85 fk / 2.
-    QTest::newRow("fk") << QStringLiteral("fk") << QVector<double>{80, 100, 104, 106, 110, 130, 200, 400};
+    // Around fk 106 t/m2 the walls' mean stress crosses the crushing limit:
+    // below it no acceleration is withstood, above it more and more.
+    QTest::newRow("fk") << QStringLiteral("fk") << QVector<double>{96, 100, 104, 106, 108, 112, 130, 200};
     QTest::newRow("fvk") << QStringLiteral("fvk") << QVector<double>{2, 4, 6, 10, 20};
-    QTest::newRow("spessore") << QStringLiteral("spessore") << QVector<double>{24, 28, 30, 34, 40, 50};
+    QTest::newRow("spessore") << QStringLiteral("spessore") << QVector<double>{30, 45, 60, 80, 100};
 }
 
 void TestPeriodoECapacita::capacitaMonotona()
 {
     QFETCH(QString, grandezza);
     QFETCH(QVector<double>, valori);
+    // The last step of the capacity search (g), with its rounding.
+    const double passoRicerca = 0.001 + 1e-12;
     double precedente = -1e99;
+    double massima = 0.0;
     for (double v : valori) {
         MainWindow w;
         Edificio e(w);
-        stanzaCaricata(e, grandezza == QLatin1String("spessore") ? v : 30.0, 3.0);
+        stanzaCaricata(e, grandezza == QLatin1String("spessore") ? v : 60.0);
         Tmateriale& mat = *w.materiali.first();
-        mat.fk = grandezza == QLatin1String("fk") ? v : 110.0;
+        mat.fk = grandezza == QLatin1String("fk") ? v : 112.0;
         mat.fvk = grandezza == QLatin1String("fvk") ? v : 6.0;
         sitoNTC2018(w, 0.15, 3);
         w.FaiCalcoliNecessari();
         const double PGA = w.calcoliOrdinaria->PGAclv;
-        QVERIFY2(PGA >= precedente - 1e-12,
+        // Thickness also moves the walls' shares of the storey shear, and
+        // with them the demand, by a step of the search at most.
+        QVERIFY2(PGA >= precedente - passoRicerca,
                  qPrintable(QStringLiteral("%1 = %2: PGA clv %3 dopo %4").arg(grandezza).arg(v).arg(PGA).arg(precedente)));
         precedente = PGA;
+        massima = std::max(massima, PGA);
     }
+    // The sweep reaches buildings that withstand something.
+    QVERIFY(massima > 0.01);
 }
 
 PILASTRIX_TEST_MAIN(TestPeriodoECapacita)
