@@ -7,7 +7,6 @@
 #include "app/mainwindow.h"
 #include "edificio.h"
 #include "engine/dimensioniedificio.h"
-#include "engine/pushover.h"
 #include "engine/pxcalcoliordinaria.h"
 #include "model/tmateriale.h"
 #include "model/tsetto.h"
@@ -142,6 +141,8 @@ void TestPeriodoECapacita::periodoIndipendenteDaAg()
         QCOMPARE(m.datiGenerali.Ti, Ti0);
         QCOMPARE(m.PGAclv, PGA0);
     }
+    // A capacity the search found, not its floor or its ceiling.
+    QVERIFY(PGA0 > 0.01 && PGA0 < 10.0);
 }
 
 void TestPeriodoECapacita::sezioneSchiacciata_data()
@@ -190,9 +191,15 @@ void TestPeriodoECapacita::sezioneSchiacciata()
     QVERIFY2(vicino(r.CsPressoflessione[0], Cs), qPrintable(QString::number(r.CsPressoflessione[0], 'g', 17)));
     QCOMPARE(m.tuttoVerificato, Cs >= 1.0);
 
-    // The flexible-floor check of the non-linear analysis turns the
-    // pushover's Mu into a factor the same way.
-    QCOMPARE(fattoreMomento(Mu, M), Cs);
+    // The non-linear analysis turns the pushover's Mu into a factor the
+    // same way, from the moment of the wall's pushover force.
+    Tsetto* s = e.ultimoSetto();
+    const double braccio = s->Lz / (s->vincolo == 1 ? 1.0 : 2.0);
+    r.datiPushoverSetto.Fxr[0][1] = M / braccio;
+    r.datiPressoflessione.MUltimoPressoflessione[0] = Mu;
+    m.MemorizzaAzioniMomento(0);
+    QVERIFY(vicino(r.datiPressoflessione.MPressoflessione[0], M));
+    QVERIFY2(vicino(r.CsPressoflessione[0], Cs), qPrintable(QString::number(r.CsPressoflessione[0], 'g', 17)));
 }
 
 void TestPeriodoECapacita::capacitaMonotona_data()
