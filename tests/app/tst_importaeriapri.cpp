@@ -63,7 +63,7 @@ QJsonObject carico(double x0, double y0, double x1, double y1)
 // Three storeys of a symmetric 8 x 6 m box with a wall across the middle,
 // its walls written in both directions, slabs on the long walls, and strips
 // under the outer walls.
-QByteArray palazzina()
+QByteArray palazzina(int tipoCalcolo)
 {
     const double pi = 3.14159265358979323846;
     QJsonArray piani;
@@ -90,7 +90,7 @@ QByteArray palazzina()
     QJsonObject generali;
     generali.insert(QStringLiteral("Descriz"), 3);  // zone 2
     generali.insert(QStringLiteral("catSuolo"), 3);
-    generali.insert(QStringLiteral("tipoCalcolo"), 1);
+    generali.insert(QStringLiteral("tipoCalcolo"), tipoCalcolo);
     generali.insert(QStringLiteral("agMax"), 0.16);
     QJsonObject materiale;
     materiale.insert(QStringLiteral("nome"), QStringLiteral("Muratura"));
@@ -172,18 +172,27 @@ class TestImportaERiapri : public QObject
     Q_OBJECT
 
 private slots:
+    void comeRiaperto_data();
     void comeRiaperto();
 };
 
+void TestImportaERiapri::comeRiaperto_data()
+{
+    QTest::addColumn<int>("tipoCalcolo");
+    QTest::newRow("lineare") << 1;
+    QTest::newRow("non lineare") << 2;
+}
+
 void TestImportaERiapri::comeRiaperto()
 {
+    QFETCH(int, tipoCalcolo);
     QTemporaryDir cartella;
     QVERIFY(cartella.isValid());
     const QString json = cartella.filePath(QStringLiteral("palazzina.json"));
     {
         QFile f(json);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(palazzina());
+        f.write(palazzina(tipoCalcolo));
     }
 
     // No box anywhere: the test main fails the test on the first one.
