@@ -17,4 +17,9 @@ int esegui(QMessageBox& box);
 // Installs a responder in place of the modal loop; an empty one restores it.
 void impostaRisponditore(Risponditore r);
 
+// The answer given when no responder is installed, in place of the modal
+// loop; an empty one restores the loop. A test program installs one that
+// fails the test, so that a box nobody expected cannot wait for a click.
+void impostaRisponditorePredefinito(Risponditore r);
+
 }  // namespace Messaggi

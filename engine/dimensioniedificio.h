@@ -39,6 +39,29 @@ double periodoDaAltezza(double H);
 // previous run: T = 2 sqrt(d); a displacement of zero or less gives 0.
 double periodoDaDeformazione(double d);
 
+// What the displacement of a storey under the gravity loads needs of one of
+// its walls: its stiffnesses (t/m), its centre (m, Y up) and the seismic
+// weight it carries, G1 + G2 + psi2 Q of its own and of everything it holds
+// up (t).
+struct SettoSpostamento {
+    double RigidX = 0.0;
+    double RigidY = 0.0;
+    double Xg = 0.0;
+    double Yg = 0.0;
+    double peso = 0.0;
+};
+
+// NTC §7.3.3.2: the drift (m) of a storey whose walls carry the weights of
+// the storeys above and their own, when those weights act horizontally, in
+// X (dir 0) or in Y (dir 1), at the centre of what the walls carry. The
+// floor translates by V / K and turns about the stiffness centre (Xrigid,
+// Yrigid) as the linear analysis shares a storey shear (ripartizionetaglio.h);
+// the largest displacement of a wall counts. `diagonale` (m) is the plan
+// size that tells a real polar stiffness from rounding. A storey without
+// stiffness in the direction, or carrying nothing, gives 0.
+double spostamentoPianoGravitazionale(const SettoSpostamento* setti, int n, double Xrigid, double Yrigid,
+                                      double diagonale, int dir);
+
 // Next live floor above index i (i from -1), or -1.
 template <class Vivo>
 int cercaPianoSopra(int numeroPiani, int i, Vivo vivo)

@@ -33,10 +33,17 @@ AsseSetto asseSpostato(const SagomaSetto& s, double verso)
         return r;
     const Estremi e = estremiAsse(s.contorno);
     const double d = s.spessore * 0.25 * 100.0 * verso;
-    const double ux = std::cos(s.angolo), uy = std::sin(s.angolo);
+    // The direction from the first end to the second, as the outline lies:
+    // the stored angle may point the other way (a wall as the JSON import
+    // builds it), and the ends would then move out instead of in.
+    r.lungOriginale = distanza(e.fine, e.inizio);
+    double ux = std::cos(s.angolo), uy = std::sin(s.angolo);
+    if (r.lungOriginale > 0.0) {
+        ux = (e.fine.x() - e.inizio.x()) / r.lungOriginale;
+        uy = (e.fine.y() - e.inizio.y()) / r.lungOriginale;
+    }
     r.sin = QPointF(e.fine.x() + d * ux, e.fine.y() + d * uy);
     r.des = QPointF(e.inizio.x() - d * ux, e.inizio.y() - d * uy);
-    r.lungOriginale = distanza(e.fine, e.inizio);
     r.lungNuova = distanza(r.sin, r.des);
     return r;
 }

@@ -10,7 +10,8 @@
 
 // What the search needs of one wall: its outline (four corners, two at the
 // first end of its line followed by two at the second, in plan coordinates),
-// the direction of its line (rad) and its thickness (m).
+// the direction of its line (rad) and its thickness (m). The axes below
+// move along the outline's own line, whichever way `angolo` points.
 struct SagomaSetto {
     QPolygonF contorno;
     double angolo = 0.0;

@@ -1,5 +1,9 @@
 #include "engine/istantaneaedificio.h"
 
+#include <QLineF>
+
+#include <cmath>
+
 #include "app/mainwindow.h"
 #include "engine/carichisetto.h"
 #include "engine/tracciacalcolo.h"
@@ -56,7 +60,7 @@ void prendiFondazioni(const MainWindow& w, IstantaneaEdificio& ist)
         fc.altezza = f->Lz;
         fc.Xg = f->Xg;
         fc.Yg = f->Yg;
-        fc.angolo = f->angolo;
+        fc.angolo = angoloAsse(f);
         fc.prPermanente = f->PrPermanente;
         fc.prEsercizio = f->PrEsercizio;
         if (f->NumMat >= 0 && f->NumMat < w.materiali.size() && w.materiali[f->NumMat])
@@ -78,9 +82,17 @@ SagomaSetto sagomaDi(const Tsetto* s)
         ? s->selectionPolygon
         : contornoLinea(s->line(), s->semiLarghezza, LatoContorno::Centro);
     g.contorno = s->mapToScene(proprio);
-    g.angolo = s->angolo;
+    g.angolo = angoloAsse(s);
     g.spessore = s->Ly;
     return g;
+}
+
+double angoloAsse(const Tsetto* s)
+{
+    const QLineF l = s->line();
+    if (l.dx() == 0.0 && l.dy() == 0.0)
+        return s->angolo;
+    return std::atan2(l.dy(), l.dx());
 }
 
 IstantaneaEdificio IstantaneaEdificio::prendi(const MainWindow& w)

@@ -88,3 +88,11 @@ public:
 // The wall's outline in plan coordinates: its four corners mapped with its
 // position; the centred outline of its line when it has none.
 SagomaSetto sagomaDi(const Tsetto* setto);
+
+// The direction (rad, y down) of a wall's or strip's line, from its first
+// end to its second, as the calculation reads it. The stored angle of a
+// wall the JSON import built points the other way, and one read from a
+// project file carries the rounding of another formula: read from the line,
+// the same building gives the same numbers to the bit however it came. A
+// line of no length keeps the stored angle.
+double angoloAsse(const Tsetto* setto);

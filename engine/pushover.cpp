@@ -132,6 +132,21 @@ double momentoUltimo(double L, double t, double sigma0, double fk, double FC)
     return std::max(0.0, limitaFinito(Mu));
 }
 
+double momentoUltimoComplanare(double L, double t, double sigma0, double fd, double FC)
+{
+    if (!(fd > 0.0))
+        return 0.0;
+    const double Mu = L * L * t * sigma0 / 2.0 * (1.0 - FC * sigma0 / (0.85 * fd));
+    return std::max(0.0, limitaFinito(Mu));
+}
+
+double fattoreMomento(double Mu, double M)
+{
+    if (!(Mu > 0.0))
+        return 0.0;
+    return std::fabs(rapportoLimitato(Mu, M));
+}
+
 bool materialeAcciaio(const QString& descrizione)
 {
     return descrizione.left(7).toUpper() == QLatin1String("ACCIAIO");

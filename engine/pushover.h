@@ -77,6 +77,14 @@ double taglioUltimoRegolare(double L, double t, double H, double sigma0, double 
 // NTC §7.8.2.2.1, in-plane bending of the section under sigma0; a section
 // crushed (or in tension) has none.
 double momentoUltimo(double L, double t, double sigma0, double fk, double FC);
+// NTC §7.8.2.2.1 for the check of a wall of length L and thickness t with
+// the design strength fd: Mu = (L^2 t sigma0 / 2)(1 - FC sigma0 / (0.85 fd)).
+// A section crushed by its load (FC sigma0 at 0.85 fd or beyond), in
+// tension or of no strength has no bending capacity: 0.
+double momentoUltimoComplanare(double L, double t, double sigma0, double fd, double FC);
+// Safety factor |Mu / M| of an in-plane bending check. A section without
+// bending capacity (Mu of zero or less) is not verified, whatever acts: 0.
+double fattoreMomento(double Mu, double M);
 // A material whose description starts with "ACCIAIO" in any case.
 bool materialeAcciaio(const QString& descrizione);
 ForzaUltima forzaUltima(const DatiForzaUltima& d);

@@ -132,8 +132,11 @@ public:
     void CalcolaPeriodoAltezza();
     // spostamentoEdificio[c - 1][dir], c 1 to 4, dir 0 X or 1 Y.
     void CalcolaDeformazioneEdificio(int c, int dir);
+    // deformazioneMassimaEdificio: the larger top displacement, in X or in
+    // Y, under the seismic weights applied horizontally (NTC 2018 §7.3.3.2),
+    // with the stiffnesses the last linear run left in the walls and floors.
     void CalcolaMaxDeformazioneEdificio();
-    // Ti of the shared general data from the largest summed displacement.
+    // Ti of the shared general data from deformazioneMassimaEdificio.
     void CalcolaPeriodoDeformazione();
     // Next live floor above index i (from -1) or below index i (up to the
     // number of floors); -1 when there is none.

@@ -110,7 +110,7 @@ void PXcalcoli::TrovaEccentricita(int c, int, Tsetto* setto, int sezione)
     d.lunghezza = setto->Lx;
     d.esterno = setto->esterno;
     d.momentoVento = calcoloSismico ? 0.0 : momentoVento(setto->Lx, setto->Lz, g.PresVento, g.C1);
-    d.angolo = setto->angolo;
+    d.angolo = angoloAsse(setto);
     d.MX = r.MX[c - 1];
     d.MY = r.MY[c - 1];
     d.N = r.N[c - 1];

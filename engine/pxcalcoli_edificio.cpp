@@ -2,6 +2,9 @@
 // the floor searches; and the snapshot every stage of a run reads.
 #include "engine/pxcalcoli.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/mainwindow.h"
 #include "engine/ambitoricalcolo.h"
 #include "engine/dimensioniedificio.h"
@@ -9,6 +12,7 @@
 #include "engine/numerisicuri.h"
 #include "engine/pxcalcoliordinaria.h"
 #include "model/customgraphicfloor.h"
+#include "model/tsetto.h"
 
 TGeneraliOrdNTE& PXcalcoli::generaliCondivisi()
 {
@@ -129,13 +133,40 @@ void PXcalcoli::CalcolaDeformazioneEdificio(int c, int dir)
 void PXcalcoli::CalcolaMaxDeformazioneEdificio()
 {
     deformazioneMassimaEdificio = 0.0;
-    for (int c = 1; c <= 4; ++c) {
-        for (int dir = 0; dir < 2; ++dir) {
-            CalcolaDeformazioneEdificio(c, dir);
-            if (spostamentoEdificio[c - 1][dir] > deformazioneMassimaEdificio)
-                deformazioneMassimaEdificio = spostamentoEdificio[c - 1][dir];
+    std::unique_ptr<IstantaneaEdificio> proprio;
+    const IstantaneaEdificio* ed = edificio(proprio);
+    if (!ed)
+        return;
+    // NTC §7.3.3.2: d is the top displacement under the gravity loads of
+    // the seismic combination applied horizontally, which the walls carry
+    // after the load transfer; the stiffnesses and the stiffness centres are
+    // those of the last linear run. Neither depends on ag, q or the
+    // spectrum. An underground first floor does not sway.
+    double d[2] = {0.0, 0.0};
+    std::vector<SettoSpostamento> setti;
+    bool primo = true;
+    for (const PianoCalcolo& pc : ed->piani) {
+        if (!pc.vivo)
+            continue;
+        const bool interrato = primo && primoPianoInterrato;
+        primo = false;
+        if (interrato || pc.numSetti == 0)
+            continue;
+        setti.clear();
+        BoxFabbricato box;
+        for (int k = pc.primoSetto; k < pc.primoSetto + pc.numSetti; ++k) {
+            const Tsetto* t = ed->setti[size_t(k)].setto;
+            const RisultatiSetto& r = t->risultati;
+            setti.push_back({r.RigidX, r.RigidY, t->Xg, t->Yg, r.caricoPermanente + r.caricoVariabile});
+            for (const QPointF& p : ed->sagome[size_t(k)].contorno)
+                box.allarga(p);
         }
+        const RisultatiPiano& rp = pc.piano->risultati;
+        for (int dir = 0; dir < 2; ++dir)
+            d[dir] += spostamentoPianoGravitazionale(setti.data(), int(setti.size()), rp.Xrigid, rp.Yrigid,
+                                                     box.diagonale(), dir);
     }
+    deformazioneMassimaEdificio = limitaFinito(std::max(d[0], d[1]));
 }
 
 void PXcalcoli::CalcolaPeriodoDeformazione()

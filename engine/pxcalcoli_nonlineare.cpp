@@ -162,8 +162,8 @@ void PXcalcoli::MemorizzaAzioniTaglio(int piano)
         RisultatiSetto& r = setto->risultati;
         const DatiPushoverSetto& p = r.datiPushoverSetto;
         // The in-plane component of the wall's pushover forces.
-        const double T = limitaFinito(std::fabs(std::cos(setto->angolo) * p.Fxr[c][f])
-                                      + std::fabs(std::sin(setto->angolo) * p.Fyr[c][f]));
+        const double a = angoloAsse(setto);
+        const double T = limitaFinito(std::fabs(std::cos(a) * p.Fxr[c][f]) + std::fabs(std::sin(a) * p.Fyr[c][f]));
         DatiTaglio& d = r.datiTaglio[c];
         d.slot[0] = T;
         r.CsTaglio[c] = rapportoLimitato(d.slot[4], T);
@@ -193,11 +193,12 @@ void PXcalcoli::MemorizzaAzioniMomento(int piano)
         // A cantilever takes the whole moment at its base, a wall fixed at
         // both ends half of it at each end.
         const double braccio = setto->Lz / (setto->vincolo == 1 ? 1.0 : 2.0);
-        const double M = limitaFinito(std::fabs(std::cos(setto->angolo) * p.Fxr[c][f] * braccio)
-                                      + std::fabs(std::sin(setto->angolo) * p.Fyr[c][f] * braccio));
+        const double a = angoloAsse(setto);
+        const double M = limitaFinito(std::fabs(std::cos(a) * p.Fxr[c][f] * braccio)
+                                      + std::fabs(std::sin(a) * p.Fyr[c][f] * braccio));
         DatiPressoflessione& d = r.datiPressoflessione;
         d.MPressoflessione[c] = M;
-        r.CsPressoflessione[c] = std::fabs(rapportoLimitato(d.MUltimoPressoflessione[c], M));
+        r.CsPressoflessione[c] = fattoreMomento(d.MUltimoPressoflessione[c], M);
         if (minimi.minPressoflessione[c] > r.CsPressoflessione[c]) {
             minimi.minPressoflessione[c] = r.CsPressoflessione[c];
             minimi.settoMinPressoflessione[c] = setto;

@@ -14,16 +14,6 @@
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
-
-// Period (s) of a wall strip one metre wide spanning its height H: flexural
-// stiffness E t^3 / 12 (over 0.96), mass rho t / 9.8 per square metre.
-double periodoStriscia(double E, double rho, double t, double H)
-{
-    const double f = (pi / 2.0) / (H * H) * std::sqrt(E * 1000.0 * t * t * t / 12.0 / 0.96 * 9.8 / (rho * 1000.0 * t));
-    return 1.0 / f;
-}
-
 // The bracket of x among the headers h[1..5] (h[j] at stride `passo`): the
 // first header x is below gives the upper index, the one before it the
 // lower. False beyond the last header.
@@ -64,8 +54,10 @@ void PXcalcoli::AzioniOrtogonali(int piano)
         const double H = s.altezza;
         const double rho = s.densita;
 
-        const double Ta = periodoStriscia(s.materiale->E, rho, tp, H);
-        const double Sa = limitaFinito(coefficienteOrtogonale(g.agMax, sp.Ss, g.st, g.f0, sp.TC, sp.TD, g.Ti, Ta));
+        // The demand on the wall follows the building's first period: its
+        // own period as a strip spanning its height does not enter.
+        const double Sa =
+            limitaFinito(coefficienteOrtogonale(g.agMax, sp.Ss, g.st, g.f0, sp.TB, sp.TC, sp.TD, g.Ti));
         r.datiOrtogonale.accelerazioneOrt[c] = Sa;
 
         const double p = Sa * rho * Lp * tp;  // t per metre of height

@@ -64,8 +64,8 @@ bool vistaPiano(const IstantaneaEdificio* ed, int piano, int cond, int fase, dou
         ss.Xg = s.setto->Xg;
         ss.Yg = s.setto->Yg;
         ss.H = s.altezza;
-        ss.bX = larghezzaProiettataX(s.lunghezza, s.spessore, s.setto->angolo);
-        ss.bY = larghezzaProiettataY(s.lunghezza, s.spessore, s.setto->angolo);
+        ss.bX = larghezzaProiettataX(s.lunghezza, s.spessore, angoloAsse(s.setto));
+        ss.bY = larghezzaProiettataY(s.lunghezza, s.spessore, angoloAsse(s.setto));
         v.setti.push_back(ss);
         for (const QPointF& p : ed->sagome[size_t(k)].contorno)
             box.allarga(p);
@@ -112,7 +112,7 @@ void PXcalcoli::rigidezzeiniziali(int piano)
         RisultatiSetto& r = s.setto->risultati;
         const bool incastrato = s.setto->vincolo == 2 && pc.piano->rigido;
         const RigidezzeIniziali K = rigidezzeIniziali(s.lunghezza, s.spessore, s.altezza, s.materiale->G,
-                                                      r.rapportoGE, s.setto->angolo, incastrato, rappBH);
+                                                      r.rapportoGE, angoloAsse(s.setto), incastrato, rappBH);
         r.datiPushoverSetto.Kox = K.Kox;
         r.datiPushoverSetto.Koy = K.Koy;
         r.datiPushoverSetto.Kx[c][0] = K.Kx;

@@ -25,7 +25,7 @@ void PXcalcoli::CalcRigidSetto()
             // A wall on a flexible floor has no fixed top: it works as a
             // cantilever whatever its own constraint says.
             const RigidezzaSetto k = rigidezzaSetto(s.lunghezza, s.spessore, s.altezza, s.materiale->G,
-                                                    s.materiale->E, s.setto->angolo,
+                                                    s.materiale->E, angoloAsse(s.setto),
                                                     s.setto->vincolo == 2 && rigido, rappBH);
             s.setto->risultati.RigidX = k.X;
             s.setto->risultati.RigidY = k.Y;

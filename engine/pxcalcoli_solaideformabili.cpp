@@ -8,6 +8,7 @@
 
 #include "engine/istantaneaedificio.h"
 #include "engine/numerisicuri.h"
+#include "engine/pushover.h"
 #include "model/customgraphicfloor.h"
 #include "model/tmateriale.h"
 #include "model/tsetto.h"
@@ -79,15 +80,14 @@ void PXcalcoli::VerificaComplanareNTE(int i)
         DatiPressoflessione& d = r.datiPressoflessione;
         const double L = s.lunghezza;
         const double t = s.spessore;
-        const double M = std::fabs(std::sin(setto->angolo) * r.MX[c]) + std::fabs(std::cos(setto->angolo) * r.MY[c]);
+        const double a = angoloAsse(setto);
+        const double M = std::fabs(std::sin(a) * r.MX[c]) + std::fabs(std::cos(a) * r.MY[c]);
         d.MPressoflessione[c] = M;
         const double s0 = rapportoLimitato(r.N[c], L * t);
         d.sigmaPressoflessione[c] = s0;
-        const double fd = s.materiale->fk / gammaM;
-        // NTC §7.8.2.2.1: Mu = (L^2 t s0 / 2)(1 - s0 / (0.85 fd)).
-        const double Mu = limitaFinito(L * L * t * s0 / 2.0 * (1.0 - FC * s0 / (0.85 * fd)));
+        const double Mu = momentoUltimoComplanare(L, t, s0, s.materiale->fk / gammaM, FC);
         d.MUltimoPressoflessione[c] = Mu;
-        r.CsPressoflessione[c] = std::fabs(rapportoLimitato(Mu, M));
+        r.CsPressoflessione[c] = fattoreMomento(Mu, M);
         if (r.CsPressoflessione[c] < minimi.minPressoflessione[c]) {
             minimi.minPressoflessione[c] = r.CsPressoflessione[c];
             minimi.settoMinPressoflessione[c] = setto;

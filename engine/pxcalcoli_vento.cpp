@@ -81,7 +81,7 @@ void PXcalcoli::CalcAzVento()
             const SettoCalcolo& s = ed->setti[size_t(k)];
             if (!s.setto->esterno)
                 continue;
-            const SuperficieVento sp = superficieParete(s.lunghezza, s.altezza, s.setto->angolo);
+            const SuperficieVento sp = superficieParete(s.lunghezza, s.altezza, angoloAsse(s.setto));
             pareti.X += sp.X;
             pareti.Y += sp.Y;
         }

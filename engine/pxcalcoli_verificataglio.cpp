@@ -1,4 +1,5 @@
 // In-plane shear check of ordinary masonry walls.
+#include "engine/istantaneaedificio.h"
 #include "engine/pxcalcoli.h"
 
 #include <algorithm>
@@ -55,7 +56,8 @@ void PXcalcoli::VerificaTaglioNTE(int, Tsetto* setto)
     const double L = setto->Lx;
     const double t = setto->Ly;
     const double A = L * t;
-    const double T = std::fabs(r.TX[c] * std::cos(setto->angolo)) + std::fabs(r.TY[c] * std::sin(setto->angolo));
+    const double a = angoloAsse(setto);
+    const double T = std::fabs(r.TX[c] * std::cos(a)) + std::fabs(r.TY[c] * std::sin(a));
 
     double beta = 1.0, fvd = 0.0, Vt = 0.0;
     if (mat.tipoMuratura == 0) {

@@ -1,6 +1,7 @@
 // The checks of a reinforced-masonry wall: compression with in-plane
 // bending with the design of its end bars, in-plane shear with the
 // horizontal bars, compression with out-of-plane bending.
+#include "engine/istantaneaedificio.h"
 #include "engine/pxcalcoliarmata.h"
 
 #include <cmath>
@@ -24,7 +25,7 @@ void PXcalcoliArmata::VerificaPressFlessNTE2005(int, Tsetto* setto)
 
     const double fd = resistenzaProgettoMuratura(mat->fk, g.gammaMord, mat->gammaEmme);
     const double As1 = areaBarra(generaliArmata.diam_prin);
-    const double M = momentoNelPiano(r.MX[c], r.MY[c], setto->angolo) * 100000.0;  // kg cm
+    const double M = momentoNelPiano(r.MX[c], r.MY[c], angoloAsse(setto)) * 100000.0;  // kg cm
     const double N = r.N[c] * 1000.0;                                              // kg
     const double b = setto->Ly * 100.0;
     const double h = setto->Lx * 100.0;
@@ -59,7 +60,7 @@ void PXcalcoliArmata::VerificaTaglioNTEArm(int, Tsetto* setto)
     DatiTaglioArmato d;
     d.TX = r.TX[c];
     d.TY = r.TY[c];
-    d.angolo = setto->angolo;
+    d.angolo = angoloAsse(setto);
     d.N = r.N[c];
     d.L = setto->Lx;
     d.t = setto->Ly;

@@ -1,6 +1,7 @@
 // The four checks of a formwork-block wall for the current load condition:
 // in-plane compression-bending with the design of the end bars, out of
 // plane, in-plane shear and slenderness.
+#include "engine/istantaneaedificio.h"
 #include "engine/pxcalcoliblocchi.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ void PXcalcoliBlocchi::VerificaPressFlessNTE2005(int, Tsetto* setto)
     DatiArmatura& d = r.datiArmatura;
 
     const double fd = resistenzaProgettoMuratura(mat->fk, g.gammaMord, mat->gammaEmme);  // kg/cm2
-    const double M = momentoNelPiano(r.MX[c], r.MY[c], setto->angolo);
+    const double M = momentoNelPiano(r.MX[c], r.MY[c], angoloAsse(setto));
     const double N = r.N[c];
     const double L = setto->Lx;
     const double tRidotto = setto->Ly * a->coeffRidResistenza;
@@ -118,9 +119,9 @@ void PXcalcoliBlocchi::VerificaTaglioNTE_CA(int, Tsetto* setto)
 
     const double L = setto->Lx;
     const double t = setto->Ly;
-    const double V = limitaFinito(
-        (std::fabs(r.TX[c] * std::cos(setto->angolo)) + std::fabs(r.TY[c] * std::sin(setto->angolo)))
-        * amplificazioneTaglio);
+    const double angolo = angoloAsse(setto);
+    const double V = limitaFinito((std::fabs(r.TX[c] * std::cos(angolo)) + std::fabs(r.TY[c] * std::sin(angolo)))
+                                  * amplificazioneTaglio);
     const double A = L * t * a->coeffRidResistenza;
     const double sigma = tensioneMedia(r.N[c], L, t * a->coeffRidResistenza);
     const double fcd = resistenzaProgettoMuratura(mat->fk, g.gammaMord, mat->gammaEmme) * 10.0;  // t/m2

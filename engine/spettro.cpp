@@ -97,13 +97,19 @@ double ordinataVerticale(double T, double ag, double ST, double etaV, double Fv)
     return plateau * TC / (T * T);
 }
 
-double coefficienteOrtogonale(double ag, double SS, double ST, double F0, double TC, double TD, double T1,
-                              double Ta)
+double coefficienteOrtogonale(double ag, double SS, double ST, double F0, double TB, double TC, double TD,
+                              double T1)
 {
     const double plateau = ag * SS * ST * F0 / 3.0;
-    if (!(T1 > 0.0))
+    // NTC §3.2.3.2.1, the rising branch written as in ordinataOrizzontale,
+    // so that F0 = 0 gives 0 and not 0/0.
+    if (T1 < TB)
+        return plateau * T1 / TB + ag * SS * ST / 3.0 * (1.0 - T1 / TB);
+    // Up to TC inclusive: with TC = 0 a period of 0 stays on the plateau
+    // instead of dividing 0 by 0.
+    if (T1 <= TC)
         return plateau;
-    if (Ta < TD)
+    if (T1 < TD)
         return plateau * TC / T1;
     return plateau * TC * TD / (T1 * T1);
 }

@@ -37,9 +37,10 @@ double ordinataVerticale(double T, double ag, double ST, double etaV, double Fv)
 
 // Spectral coefficient Sa (g) of a wall bending out of its plane, NTC
 // §7.2.3 for non-structural elements in the simplified form the checks use:
-// ag SS ST F0 / 3 scaled by the descending branch of the spectrum at the
-// building's first period T1 (TC / T1 while the wall's own period Ta is
-// below TD, TC TD / T1^2 beyond). A building without a first period
-// (T1 = 0, e.g. a single underground floor) keeps the plateau value.
-double coefficienteOrtogonale(double ag, double SS, double ST, double F0, double TC, double TD, double T1,
-                              double Ta);
+// ag SS ST F0 / 3 scaled by the shape of the elastic spectrum at the
+// building's first period T1, branch by branch (rising below TB, plateau
+// up to TC, TC / T1 up to TD, TC TD / T1^2 beyond). Continuous in T1 and
+// never above ag SS ST F0 / 3; T1 = 0 gives ag SS ST / 3, the spectrum's
+// value at the origin.
+double coefficienteOrtogonale(double ag, double SS, double ST, double F0, double TB, double TC, double TD,
+                              double T1);

@@ -140,6 +140,7 @@ int main(int argc, char** argv)
 {
     QStandardPaths::setTestModeEnabled(true);
     MyApplication app(argc, argv);
+    CatturaMessaggi::installaRispostaInattesa();
     QApplication::setApplicationName(QStringLiteral("Pilastrix"));
     QApplication::setOrganizationName(QStringLiteral("Valtorbanca"));
     TestApriDesktop t;

@@ -8,6 +8,7 @@
 #include "app/avvio.h"
 #include "app/mainwindow.h"
 #include "app/myapplication.h"
+#include "catturamessaggi.h"
 #include "exchange/kitdisegno.h"
 
 class TestAvvio : public QObject
@@ -82,6 +83,7 @@ int main(int argc, char** argv)
 {
     QStandardPaths::setTestModeEnabled(true);
     MyApplication app(argc, argv);
+    CatturaMessaggi::installaRispostaInattesa();
     TestAvvio t;
     return QTest::qExec(&t, argc, argv);
 }

@@ -291,7 +291,7 @@ void TestAnalisiArmata::indipendenteDaOrdinaria_data()
     // A weak material, so that some wall fails just short of 1.0: the
     // pushover ratio of the colour classes acts on those alone.
     QTest::addColumn<double>("fk");
-    QTest::newRow("armata sismica") << int(ArmataSismica) << 30.0;
+    QTest::newRow("armata sismica") << int(ArmataSismica) << 25.0;
     QTest::newRow("armata verticale") << int(ArmataVerticale) << 240.0;
     QTest::newRow("blocchi sismica") << int(BlocchiSismica) << 150.0;
     QTest::newRow("blocchi verticale") << int(BlocchiVerticale) << 240.0;

@@ -25,6 +25,7 @@ private slots:
     void boxDelFabbricato();
     void boxVuoto();
     void deformazioneEdificio();
+    void deformazioneGravitazionale();
     void ricercaPiani_data();
     void ricercaPiani();
 };
@@ -137,20 +138,53 @@ void TestDimensioniEdificio::deformazioneEdificio()
     PXcalcoli* m = w.calcoliOrdinaria;
     m->CalcolaDeformazioneEdificio(2, 0);
     QCOMPARE(m->spostamentoEdificio[1][0], 0.005);
-    m->CalcolaMaxDeformazioneEdificio();
+    m->CalcolaDeformazioneEdificio(4, 1);
     QCOMPARE(m->spostamentoEdificio[3][1], 0.0065);
-    QCOMPARE(m->deformazioneMassimaEdificio, 0.0065);
-    m->CalcolaPeriodoDeformazione();
-    QCOMPARE(w.calcoliOrdinaria->datiGenerali.Ti, 2 * std::sqrt(0.0065));
 
     // Out of range indices write nothing.
     m->CalcolaDeformazioneEdificio(5, 0);
     m->CalcolaDeformazioneEdificio(1, 2);
+}
 
-    // Negative or zero displacements never beat the start value 0.
-    for (RisultatiPiano* r : {&a, &b})
-        for (int c = 0; c < 4; ++c)
-            r->deformazionePianoX[c] = r->deformazionePianoY[c] = -0.001 * (c + 1);
+void TestDimensioniEdificio::deformazioneGravitazionale()
+{
+    MainWindow w;
+    Edificio e(w);
+    e.piano(3.0).setto({0, 0}, {400, 0}).piano(6.0).setto({0, 0}, {400, 0}).piano(9.0).setto({0, 0}, {400, 0});
+    e.cancellato();
+    // Each floor one wall: no turning, the storey drift is V / K. The lower
+    // wall carries 15 + 5 t, the upper one 8 t; K 1000 and 500 t/m in X,
+    // 400 t/m in Y for both.
+    auto imposta = [&](int piano, double G, double Q, double Kx, double Ky) {
+        RisultatiSetto& r = e.settoDi(piano, 0)->risultati;
+        r.caricoPermanente = G;
+        r.caricoVariabile = Q;
+        r.RigidX = Kx;
+        r.RigidY = Ky;
+        w.piani[piano]->risultati.Xrigid = e.settoDi(piano, 0)->Xg;
+        w.piani[piano]->risultati.Yrigid = e.settoDi(piano, 0)->Yg;
+    };
+    imposta(0, 15.0, 5.0, 1000.0, 400.0);
+    imposta(1, 8.0, 0.0, 500.0, 400.0);
+    imposta(2, 100.0, 0.0, 1.0, 1.0);  // deleted floor
+
+    PXcalcoli* m = w.calcoliOrdinaria;
+    m->CalcolaMaxDeformazioneEdificio();
+    // X: 20 / 1000 + 8 / 500 = 0.036; Y: 28 / 400 = 0.07, the larger.
+    QVERIFY(std::fabs(m->deformazioneMassimaEdificio - 0.07) < 1e-15);
+    m->CalcolaPeriodoDeformazione();
+    QCOMPARE(w.calcoliOrdinaria->datiGenerali.Ti, periodoDaDeformazione(m->deformazioneMassimaEdificio));
+
+    // An underground first floor does not sway: 8 / 400 in Y against
+    // 8 / 500 in X.
+    m->primoPianoInterrato = true;
+    m->CalcolaMaxDeformazioneEdificio();
+    QVERIFY(std::fabs(m->deformazioneMassimaEdificio - 0.02) < 1e-15);
+    m->primoPianoInterrato = false;
+
+    // Walls that carry nothing give no displacement and no period.
+    for (int i = 0; i < 2; ++i)
+        imposta(i, 0.0, 0.0, 1000.0, 400.0);
     m->CalcolaMaxDeformazioneEdificio();
     QCOMPARE(m->deformazioneMassimaEdificio, 0.0);
     m->CalcolaPeriodoDeformazione();

@@ -96,11 +96,18 @@ void TestSovrapposizioni::assiRidottoEAumentato()
 
 void TestSovrapposizioni::assiNelVersoSbagliato()
 {
-    // An angle that disagrees with the line moves the ends the wrong way.
+    // An angle that points from the second end to the first, as the JSON
+    // import leaves it: the ends still move along the line, in and out.
     SagomaSetto s = sagoma({0, 0}, {400, 0}, 30);
     s.angolo += M_PI;
-    QVERIFY(asseRidotto(s).versoErrato);
-    QVERIFY(asseAumentato(s).versoErrato);
+    const AsseSetto r = asseRidotto(s);
+    QVERIFY(!r.versoErrato);
+    QVERIFY(vicini(r.sin, {392.5, 0}));
+    QVERIFY(vicini(r.des, {7.5, 0}));
+    const AsseSetto a = asseAumentato(s);
+    QVERIFY(!a.versoErrato);
+    QVERIFY(vicini(a.sin, {407.5, 0}));
+    QVERIFY(vicini(a.des, {-7.5, 0}));
 
     // A wall shorter than a quarter of its thickness: the shortened ends
     // cross over and come out farther apart than the wall is long.

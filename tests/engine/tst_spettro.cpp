@@ -29,6 +29,7 @@ private slots:
     void continuitaVerticale();
     void ortogonale_data();
     void ortogonale();
+    void ortogonaleContinuoSottoPlateau();
 };
 
 void TestSpettro::categorie()
@@ -203,24 +204,35 @@ void TestSpettro::continuitaVerticale()
 void TestSpettro::ortogonale_data()
 {
     QTest::addColumn<double>("T1");
-    QTest::addColumn<double>("Ta");
     QTest::addColumn<double>("atteso");
 
-    // ag 0.2, SS 1.5, ST 1, F0 2.5: plateau 0.25; TC 0.5, TD 2.4.
-    QTest::newRow("Ta sotto TD") << 1.0 << 0.1 << 0.125;
-    QTest::newRow("Ta oltre TD") << 1.0 << 3.0 << 0.3;
-    QTest::newRow("T1 nullo: plateau") << 0.0 << 0.1 << 0.25;
-    QTest::newRow("T1 nullo, Ta oltre TD") << 0.0 << 3.0 << 0.25;
+    // ag 0.2, SS 1.5, ST 1, F0 2.5: ag S / 3 = 0.1, plateau 0.25; TB 1/6,
+    // TC 0.5, TD 2.4.
+    QTest::newRow("T1 nullo: origine dello spettro") << 0.0 << 0.1;
+    QTest::newRow("ramo crescente, TB / 2") << 1.0 / 12.0 << 0.25 * 0.5 + 0.1 * 0.5;
+    QTest::newRow("plateau") << 0.3 << 0.25;
+    QTest::newRow("TC") << 0.5 << 0.25;
+    QTest::newRow("TC / T1") << 1.0 << 0.125;
+    QTest::newRow("oltre TD: TC TD / T1^2") << 3.0 << 0.25 * 0.5 * 2.4 / 9.0;
 }
 
 void TestSpettro::ortogonale()
 {
     QFETCH(double, T1);
-    QFETCH(double, Ta);
     QFETCH(double, atteso);
-    const double Sa = ::coefficienteOrtogonale(0.2, 1.5, 1.0, 2.5, 0.5, 2.4, T1, Ta);
-    QVERIFY(std::isfinite(Sa));
-    QVERIFY2(std::fabs(Sa - atteso) < 1e-12, qPrintable(QString::number(Sa)));
+    const double Sa = ::coefficienteOrtogonale(0.2, 1.5, 1.0, 2.5, 0.5 / 3.0, 0.5, 2.4, T1);
+    QVERIFY2(std::fabs(Sa - atteso) < 1e-12, qPrintable(QString::number(Sa, 'g', 17)));
+}
+
+void TestSpettro::ortogonaleContinuoSottoPlateau()
+{
+    auto Sa = [](double T1) { return ::coefficienteOrtogonale(0.2, 1.5, 1.0, 2.5, 0.5 / 3.0, 0.5, 2.4, T1); };
+    for (double T : {0.5 / 3.0, 0.5, 2.4})
+        QVERIFY2(std::fabs(Sa(T - 1e-9) - Sa(T)) < 1e-7, qPrintable(QString::number(T)));
+    for (double T = 0.0; T < 4.0; T += 0.001)
+        QVERIFY2(Sa(T) <= 0.25 + 1e-15, qPrintable(QString::number(T)));
+    // No spectrum at all (TC = 0, so TB = 0): a period of 0 stays finite.
+    QCOMPARE(::coefficienteOrtogonale(0.2, 1.5, 1.0, 2.5, 0.0, 0.0, 2.4, 0.0), 0.25);
 }
 
 PILASTRIX_TEST_MAIN(TestSpettro)

@@ -314,17 +314,25 @@ void TestTrasferimentoCarichi::avvisiDegliAssi()
     QCOMPARE(sin, QPointF(407.5, 0));
     QCOMPARE(des, QPointF(-7.5, 0));
 
-    // An angle that disagrees with the line: both boxes, and the points
-    // come back all the same.
+    // An angle that points from the second end to the first, as the JSON
+    // import leaves it: the ends follow the line, and no box.
     s->angolo = M_PI;
     m->CalcolaRiduzione(s, sin, des);
-    QCOMPARE(sin, QPointF(407.5, 0));
+    QCOMPARE(sin, QPointF(392.5, 0));
+    QCOMPARE(des, QPointF(7.5, 0));
     m->CalcolaAumento(s, sin, des);
-    QCOMPARE(messaggi.quanti(), 2);
+    QCOMPARE(sin, QPointF(407.5, 0));
+    QCOMPARE(messaggi.quanti(), 0);
+
+    // A wall shorter than half its thickness: the shortened ends cross
+    // over, and the box says so.
+    e.setto({600, 0}, {605, 0});
+    Tsetto* corto = e.ultimoSetto();
+    m->CalcolaRiduzione(corto, sin, des);
+    m->CalcolaAumento(corto, sin, des);
+    QCOMPARE(messaggi.quanti(), 1);
     QCOMPARE(messaggi.boxes()[0].testo, QStringLiteral("lunghezza ridotta > lungOriginale"));
     QCOMPARE(messaggi.boxes()[0].informativo, QStringLiteral("---------"));
-    QCOMPARE(messaggi.boxes()[1].testo, QStringLiteral("lunghezza lungAumentata < lungOriginale"));
-    QCOMPARE(messaggi.boxes()[1].informativo, QStringLiteral("---------"));
 
     // Within a recalculation, the support map raises them once, when built.
     e.piano(6.0).setto({0, 0}, {400, 0});
