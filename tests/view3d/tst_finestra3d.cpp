@@ -1,6 +1,7 @@
 // The 3D window built from a real document: which elements get an entity and
 // where, the refresh, the camera kept in step with the plan's camera line,
 // and rendered frames.
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QVector4D>
@@ -357,6 +358,30 @@ private slots:
         QCOMPARE(w.finestra3D->trasformaLuce->rotationX(), 0.0f);
     }
 
+    // Dragging the plan's camera grip moves the 3D camera, whose write-back
+    // puts the grips where the camera now looks from: the exchange settles.
+    void manigliaDellaCameraInPianta()
+    {
+        MainWindow w;
+        gl3DWindow* f = apri(w);
+        QGraphicsItem* occhio = nullptr;
+        for (QGraphicsItem* g : w.camera->childItems()) {
+            if (g->type() == QGraphicsItem::UserType + 9) {
+                occhio = g;
+                break;
+            }
+        }
+        QVERIFY(occhio);
+        w.scene->clearSelection();
+        occhio->setSelected(true);
+        const QPointF meta = w.camera->mapFromScene(QPointF(700, 300));
+        occhio->setPos(meta);
+        Qt3DRender::QCamera* c = f->vista3D->camera();
+        QVERIFY((c->position() - QVector3D(7, float(w.camera->quotaCamera), 3)).length() < 1e-4f);
+        QVERIFY((w.camera->mapToScene(w.camera->line().p1()) - QPointF(700, 300)).manhattanLength() < 1e-3);
+        QVERIFY((occhio->pos() - meta).manhattanLength() < 1e-3);
+    }
+
     void presetDelleViste_data()
     {
         QTest::addColumn<int>("indice");
@@ -537,6 +562,12 @@ private slots:
         f->modificatore->vistaChanged(4);
         QVERIFY2(mostra(f, QColor(0, 200, 0), 0.005), "the load polygon is not in the frame from above");
         QVERIFY(mostra(f, muro, 0.001));
+        // "Copia immagine": the view's own frame on the clipboard.
+        QApplication::clipboard()->clear();
+        f->modificatore->copiaVista3D();
+        const QImage copia = QApplication::clipboard()->image();
+        QVERIFY(!copia.isNull());
+        QCOMPARE(copia.size(), f->vista3D->size() * f->vista3D->devicePixelRatio());
     }
 };
 
