@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QTextBrowser>
+#include <QTextCursor>
 
 #include "app/mainwindow.h"
 #include "engine/pxcalcoliordinaria.h"
@@ -40,9 +41,14 @@ void ReportWindow::nuovoReport()
     vista->setUndoRedoEnabled(false);
     vista->clear();
     vista->setTextColor(QColor(0, 0, 0, 255));
+    // One edit block round the whole report: the view lays the text out once
+    // at its end, not again after every piece the writers append.
+    QTextCursor blocco(vista->document());
+    blocco.beginEditBlock();
     Impaginazione t(vista);
     t.titolo(Ruolo::Titolo, QStringLiteral("RELAZIONE\n\n"));
     AggRisult();
+    blocco.endEditBlock();
     vista->setUndoRedoEnabled(true);
 }
 
