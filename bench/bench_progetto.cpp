@@ -6,8 +6,11 @@
 //
 // Opening must give back the project saved: after a recalculation of both,
 // every result bit and the number of items of the scene must agree. At the
-// end the times are set against saving, and opening the big building
-// against opening the ordinary one.
+// end the processor times (the machines these run on are shared, and wall
+// time follows the neighbours' load) are set against saving, and opening
+// the big building against opening the ordinary one. Each operation runs
+// once untimed first: what is timed is a program that has held a project
+// of that size before, not one still taking its memory from the system.
 
 #include <benchmark/benchmark.h>
 
@@ -247,6 +250,9 @@ void apri(benchmark::State& state)
         state.SkipWithError("edificio non preparato");
         return;
     }
+    // A program that has held a project of this size before: the first
+    // opening of a process would time the system handing it fresh pages.
+    MainWindow().loadFile(file);
     std::unique_ptr<MainWindow> aperta;
     bool letto = true;
     for (auto _ : state) {
@@ -283,6 +289,11 @@ void importaJson(benchmark::State& state)
         state.SkipWithError("edificio non preparato");
         return;
     }
+    {
+        // As for opening: not the first import of the process.
+        MainWindow prima;
+        ImportExportJSON(&prima).importa(file);
+    }
     std::unique_ptr<MainWindow> w;
     bool importato = true;
     for (auto _ : state) {
@@ -317,6 +328,8 @@ void relazione(benchmark::State& state)
         state.SkipWithError("edificio non preparato");
         return;
     }
+    // The first report also shows its window.
+    azione->trigger();
     for (auto _ : state)
         azione->trigger();
     auto* testo = p.finestra->finestraRelazione
@@ -353,7 +366,7 @@ void dipingiPiano(benchmark::State& state)
 
 void edifici(benchmark::internal::Benchmark* b)
 {
-    b->ArgNames({"piani", "setti"})->Args({4, 50})->Args({10, 200})->Unit(benchmark::kMillisecond);
+    b->ArgNames({"piani", "setti"})->Args({4, 50})->Args({10, 200})->Unit(benchmark::kMillisecond)->MinTime(2.0);
 }
 
 // Each time against its reference of the same run, and the target it must
@@ -390,7 +403,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
             if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                tempi[r.run_name.function_name + '/' + r.run_name.args] = r.GetAdjustedRealTime();
+                tempi[r.run_name.function_name + '/' + r.run_name.args] = r.GetAdjustedCPUTime();
             else if (r.error_occurred)
                 errori = true;
         }
