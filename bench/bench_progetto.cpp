@@ -175,7 +175,8 @@ QByteArray comeJson(const MainWindow& w)
                 const auto* car = static_cast<const TPolCar*>(c);
                 QJsonArray vertici;
                 for (const QPointF& v : car->mapToScene(car->polygon()))
-                    vertici.append(QJsonObject{{QStringLiteral("x"), v.x() / 100.0}, {QStringLiteral("y"), -v.y() / 100.0}});
+                    vertici.append(
+                        QJsonObject{{QStringLiteral("x"), v.x() / 100.0}, {QStringLiteral("y"), -v.y() / 100.0}});
                 carichi.append(QJsonObject{{QStringLiteral("PesoProprio"), car->PesoProprio},
                                            {QStringLiteral("CarichiPerm"), car->CarichiPerm},
                                            {QStringLiteral("CarichiEser"), car->CarichiEser},
@@ -273,7 +274,8 @@ void apri(benchmark::State& state)
     ricalcola(*aperta);
     const int elementiAperti = aperta->scene->items().size();
     if (elementiAperti != elementi) {
-        state.SkipWithError(qPrintable(QStringLiteral("elementi: %1 salvati, %2 aperti").arg(elementi).arg(elementiAperti)));
+        state.SkipWithError(
+            qPrintable(QStringLiteral("elementi: %1 salvati, %2 aperti").arg(elementi).arg(elementiAperti)));
         return;
     }
     const QString diverse = improntaRisultati(*p.finestra).differenze(improntaRisultati(*aperta));
