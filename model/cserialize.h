@@ -17,10 +17,10 @@ struct LetturaElementi {
     // building with its underlays, it keeps a forged file from exhausting
     // memory and from holding the window for more than about a minute.
     static constexpr qint64 massimoElementi = 2000000;
-    // Walls, strips and load polygons. Each makes a name label, a text item
-    // with a document of its own and by far the dearest item to build: on
-    // one core these take about a minute, some fifty times the walls of a
-    // big building.
+    // Walls, strips and load polygons, which make each a name label, and
+    // texts: a text item with a document of its own is by far the dearest
+    // item to build. On one core these take about a minute, some fifty
+    // times the walls of a big building.
     static constexpr qint64 massimoEtichettati = 150000;
     // Deepest nesting of item records; an imported drawing needs about six.
     static constexpr int massimaProfondita = 64;

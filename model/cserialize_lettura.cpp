@@ -86,7 +86,7 @@ bool addebita(QDataStream& s, LetturaElementi& c, qint64 elementi)
     return c.elementiRestanti >= 0 || rifiuta(s);
 }
 
-// An element that carries a name label, besides its items.
+// An element that carries a name label, or a text, besides its items.
 bool addebitaEtichettato(QDataStream& s, LetturaElementi& c)
 {
     c.etichettatiRestanti -= 1;
@@ -451,7 +451,9 @@ bool CSerialize::SerializeTypeIn(QGraphicsItem*& item, QDataStream& s, LetturaEl
         item = leggiImmagine(s, c);
         break;
     case QGraphicsTextItem::Type:
-        item = leggiTesto(s, c);
+        // A text builds a document of its own, as dear as a name label.
+        if (addebitaEtichettato(s, c))
+            item = leggiTesto(s, c);
         break;
     case QGraphicsSimpleTextItem::Type:
         item = leggiTestoSemplice(s);
