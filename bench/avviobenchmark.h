@@ -19,12 +19,14 @@ namespace avviobenchmark {
 // The model's own traces would drown the timings.
 inline void filtraMessaggi(QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo)
 {
-    if (tipo == QtDebugMsg || testo.contains(QLatin1String("propagateSizeHints")))
+    if (tipo == QtDebugMsg || testo.contains(QLatin1String("propagateSizeHints"))
+        || testo.contains(QLatin1String("does not support raise()")))
         return;
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, contesto, testo)));
 }
 
-inline int esegui(int argc, char** argv)
+// `report`, when given, takes the results in place of the console's own.
+inline int esegui(int argc, char** argv, benchmark::BenchmarkReporter* report = nullptr)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -38,7 +40,10 @@ inline int esegui(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    if (report)
+        benchmark::RunSpecifiedBenchmarks(report);
+    else
+        benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
 }

@@ -69,7 +69,9 @@ void Scene::setMode(Mode m)
 
 void Scene::makeItemsControllable(bool on)
 {
-    for (QGraphicsItem* item : items()) {
+    // Every item gets the same flags, so the stacking order does not matter:
+    // Qt's own "no order" spares sorting the whole scene of a big project.
+    for (QGraphicsItem* item : items(Qt::SortOrder(-1))) {
         if (eDiTipo(item, TipoElemento::dxfHandle))
             continue;
         item->setFlag(QGraphicsItem::ItemIsSelectable, on);

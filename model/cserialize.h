@@ -15,8 +15,13 @@ struct ProgettoLetto;
 struct LetturaElementi {
     // Items a file may make, grips and labels included; far beyond any
     // building with its underlays, it keeps a forged file from exhausting
-    // memory.
-    static constexpr qint64 massimoElementi = 4000000;
+    // memory and from holding the window for more than about a minute.
+    static constexpr qint64 massimoElementi = 2000000;
+    // Walls, strips and load polygons, which make each a name label, and
+    // texts: a text item with a document of its own is by far the dearest
+    // item to build. On one core these take about a minute, some fifty
+    // times the walls of a big building.
+    static constexpr qint64 massimoEtichettati = 150000;
     // Deepest nesting of item records; an imported drawing needs about six.
     static constexpr int massimaProfondita = 64;
 
@@ -28,6 +33,7 @@ struct LetturaElementi {
     Scene* scena = nullptr;
     qint64 elementiRestanti = massimoElementi;
     qint64 pixelRestanti = massimoPixel;
+    qint64 etichettatiRestanti = massimoEtichettati;
     int profondita = 0;
 };
 

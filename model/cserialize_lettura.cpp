@@ -86,6 +86,13 @@ bool addebita(QDataStream& s, LetturaElementi& c, qint64 elementi)
     return c.elementiRestanti >= 0 || rifiuta(s);
 }
 
+// An element that carries a name label, or a text, besides its items.
+bool addebitaEtichettato(QDataStream& s, LetturaElementi& c)
+{
+    c.etichettatiRestanti -= 1;
+    return c.etichettatiRestanti >= 0 || rifiuta(s);
+}
+
 // The sheet's record depends on the file version.
 struct FoglioLetto {
     GridRect& foglio;
@@ -298,7 +305,7 @@ QGraphicsItem* leggiElementoModello(QDataStream& s, int tipo, LetturaElementi& c
             item = std::make_unique<Tsetto>();
         else
             item = std::make_unique<Tfondrec>();
-        if (!leggiSetto(s, *item, c.versione) || !addebita(s, c, figliSetto))
+        if (!leggiSetto(s, *item, c.versione) || !addebita(s, c, figliSetto) || !addebitaEtichettato(s, c))
             return nullptr;
         return item.release();
     }
@@ -308,7 +315,7 @@ QGraphicsItem* leggiElementoModello(QDataStream& s, int tipo, LetturaElementi& c
                              Campo::Colore, Campo::Reale, Campo::Reale, Campo::Reale, Campo::Stringa,
                              Campo::Colore, Campo::Reale, Campo::Reale},
                          *item)
-            || !addebita(s, c, item->polygon().size() + 1))
+            || !addebita(s, c, item->polygon().size() + 1) || !addebitaEtichettato(s, c))
             return nullptr;
         return item.release();
     }
@@ -444,7 +451,9 @@ bool CSerialize::SerializeTypeIn(QGraphicsItem*& item, QDataStream& s, LetturaEl
         item = leggiImmagine(s, c);
         break;
     case QGraphicsTextItem::Type:
-        item = leggiTesto(s, c);
+        // A text builds a document of its own, as dear as a name label.
+        if (addebitaEtichettato(s, c))
+            item = leggiTesto(s, c);
         break;
     case QGraphicsSimpleTextItem::Type:
         item = leggiTestoSemplice(s);

@@ -120,22 +120,31 @@ void CustomLineItem::updateSelectionPolygon()
 
 void CustomLineItem::addHandles()
 {
+    // Grips and label are made whole before they join this item: a flag
+    // such as ItemIgnoresTransformations set on an item already in a scene
+    // makes the scene's index look for it among all the items not yet
+    // indexed, which turns a project's rebuild quadratic.
+    const auto aggiungi = [this](QGraphicsItem* figlio) { figlio->setParentItem(this); };
     const QLineF asse = line();
-    auto* h0 = new rectHandle(0, asse.p1(), this);
+    auto* h0 = new rectHandle(0, asse.p1(), nullptr);
     h0->setZValue(zManiglieEstremi);
-    auto* h1 = new rectHandle(1, asse.p2(), this);
+    aggiungi(h0);
+    auto* h1 = new rectHandle(1, asse.p2(), nullptr);
     h1->setZValue(zManiglieEstremi);
+    aggiungi(h1);
     for (int k = 0; k < selectionPolygon.size(); ++k) {
-        auto* h = new rectHandle(static_cast<unsigned short>(k + 2), selectionPolygon.at(k), this);
+        auto* h = new rectHandle(static_cast<unsigned short>(k + 2), selectionPolygon.at(k), nullptr);
         h->setZValue(zManiglie);
+        aggiungi(h);
     }
 
     if (type() == tipoDi(TipoElemento::Tsetto) || type() == tipoDi(TipoElemento::Tfondrec)) {
         // Only walls and strips carry a name; the derived class fills it in.
-        auto* etichetta = new LabelItem(this);
+        auto* etichetta = new LabelItem(nullptr);
         etichetta->setPlainText(nomeEtichetta());
         const QRectF r = etichetta->boundingRect();
         etichetta->setPos(asse.center() - QPointF(r.width() / 2, r.height() / 2));
+        aggiungi(etichetta);
         // The flag setNome applies: the renumbering of a new wall runs before
         // its label exists.
         etichetta->setVisible(type() == tipoDi(TipoElemento::Tfondrec) ? vediNumeriFondazioniDi(this)

@@ -109,14 +109,17 @@ void CustomPolygonItem::addHandles()
     const QPolygonF poli = polygon();
     // Grip indices are 16 bits wide.
     const int n = qMin(poli.size(), 65536);
+    // Made whole before joining this item, as the grips of a line (the
+    // scene's index would otherwise search its pending items per flag).
     for (int k = 0; k < n; ++k)
-        new rectHandle(static_cast<unsigned short>(k), poli.at(k), this);
+        (new rectHandle(static_cast<unsigned short>(k), poli.at(k), nullptr))->setParentItem(this);
 
     if (type() != tipoDi(TipoElemento::TPolCar))
         return;
-    auto* etichetta = new LabelItem(static_cast<TPolCar*>(this)->nome, this);
+    auto* etichetta = new LabelItem(static_cast<TPolCar*>(this)->nome, nullptr);
     const BaricentroArea b = baricentroPoligono(poli);
     etichetta->setPos(b.baricentro);
+    etichetta->setParentItem(this);
     // The same flag that setNome applies, so a new label does not show while
     // the load-polygon names are switched off.
     if (MainWindow* w = finestra())

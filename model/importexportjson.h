@@ -21,8 +21,10 @@ public:
     // Larger files are refused unread.
     static constexpr qint64 massimoFile = qint64(64) << 20;
     // Items the import may build, grips, labels and markers included: far
-    // beyond any building, it keeps a forged file from exhausting memory.
-    static constexpr qint64 massimoElementi = 1000000;
+    // beyond any building, it keeps a forged file from exhausting memory and
+    // from holding the window for more than about a minute (a load polygon
+    // without vertices, two items, builds a name label, the dearest item).
+    static constexpr qint64 massimoElementi = 750000;
     // Plan coordinates and half-widths beyond this (cm) are refused.
     static constexpr double limiteCoordinate = 1.0e8;
     // The drawing scales the graphic-parameters dialog accepts.

@@ -75,7 +75,9 @@ void TPolCar::setNome(QString name)
         if (!eDiTipo(figlio, TipoElemento::LabelItem))
             continue;
         auto* etichetta = static_cast<LabelItem*>(figlio);
-        etichetta->setPlainText(name);
+        // Laying the text out again is most of a rename's cost.
+        if (etichetta->toPlainText() != name)
+            etichetta->setPlainText(name);
         etichetta->setVisible(visibile);
     }
 }

@@ -107,7 +107,10 @@ void Tsetto::setNome(QString name)
         if (!eDiTipo(figlio, TipoElemento::LabelItem))
             continue;
         auto* etichetta = static_cast<QGraphicsTextItem*>(figlio);
-        etichetta->setPlainText(name);
+        // A label already showing the name keeps its laid-out text: after
+        // reading a file every wall gets back the name it was saved with.
+        if (etichetta->toPlainText() != name)
+            etichetta->setPlainText(name);
         etichetta->setVisible(visibili);
     }
 }

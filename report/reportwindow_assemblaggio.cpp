@@ -42,9 +42,14 @@ void ReportWindow::nuovoReport()
     vista->setUndoRedoEnabled(false);
     vista->clear();
     vista->setTextColor(QColor(0, 0, 0, 255));
+    // One edit block round the whole report: the view lays the text out once
+    // at its end, not again after every piece the writers append.
+    QTextCursor blocco(vista->document());
+    blocco.beginEditBlock();
     Impaginazione t(vista);
     t.titolo(Ruolo::Titolo, QStringLiteral("RELAZIONE\n\n"));
     AggRisult();
+    blocco.endEditBlock();
     vista->setUndoRedoEnabled(true);
     // Writing leaves the cursor, and the view, at the end: the reader starts
     // from the title.

@@ -795,6 +795,12 @@ void TestImportExportJSON::rifiutati_data()
         molti += ",{}";
     molti += "]}]}";
     QTest::newRow("troppi elementi") << molti;
+    // Just over the items that open within about a minute.
+    QByteArray oltre = "{\"ArrayPiani\": [{\"ArraySetti\": [{}";
+    for (qint64 i = 1; i * 8 <= ImportExportJSON::massimoElementi; ++i)
+        oltre += ",{}";
+    oltre += "]}]}";
+    QTest::newRow("appena oltre il limite") << oltre;
     QTest::newRow("file che non esiste") << QByteArray("<mancante>");
     QTest::newRow("cartella") << QByteArray("<cartella>");
     QTest::newRow("dispositivo senza fine") << QByteArray("<dispositivo>");
