@@ -200,6 +200,10 @@ public:
     // Check marks of the structure kind and of the switches from the fields.
     void aggiustaMenu();
 
+    // The user's default files (materials, graphic parameters, colour
+    // scale), read once by the constructor.
+    void leggiImpostazioniPredefinite();
+
 public slots:
     void changeLayer(int entry);
     // Code edition; also applied by the project file reader.
@@ -288,6 +292,11 @@ private slots:
     void on_actionSave_triggered();
     void on_actionSalva_col_nome_triggered();
     void on_actionEsci_triggered();
+    // Project parameter dialogs: floors manager (shown without waiting),
+    // materials and general data.
+    void on_actionGestione_Piani_triggered();
+    void on_actionMateriali_triggered();
+    void on_actionDati_generali_triggered();
 
 protected:
     // Offers to save a modified document; the window stays open when the
