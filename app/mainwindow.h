@@ -297,6 +297,9 @@ private slots:
     void on_actionGestione_Piani_triggered();
     void on_actionMateriali_triggered();
     void on_actionDati_generali_triggered();
+    // Graphic parameters and the result colour scale.
+    void on_actionParametri_grafico_triggered();
+    void on_actionParametri_colori_triggered();
 
 protected:
     // Offers to save a modified document; the window stays open when the
