@@ -26,6 +26,8 @@ private slots:
     void comboSenzaVoce();
     void okScriveTutto();
     void azioneApreIlDialogo();
+    void tabellaDeiLimiti_data();
+    void tabellaDeiLimiti();
 };
 
 namespace {
@@ -228,6 +230,62 @@ void TestGeneraliDebArmDialog::azioneApreIlDialogo()
     f.w.ui->actionDati_generali->trigger();
     QCOMPARE(dialoghi.classi(), QStringList{"GeneraliDebArmDialog"});
     QVERIFY(!f.w.daRicalcolare);
+}
+
+void TestGeneraliDebArmDialog::tabellaDeiLimiti_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<double>("minCampo");
+    QTest::addColumn<double>("maxCampo");
+    QTest::addColumn<double>("minOk");
+    QTest::addColumn<double>("maxOk");
+    // No F0 SLE or psi below 0 on OK.
+    const struct { const char* nome; double minCampo, maxCampo, minOk, maxOk; } righe[] = {
+        {"agslu", 0, 10, 0, 10},          {"f0slu", 0, 10, 0.01, 10},         {"tslu", 0, 10, 0.01, 10},
+        {"agsle", 0, 10, 0, 10},          {"f0sle", 0, 10, 0, 10},            {"tsle", 0, 10, 0.01, 10},
+        {"st", 1, 4, 1, 10},              {"psi", 0.01, 1, 0, 1},             {"q", 1, 10, 0.01, 10},
+        {"snellezza", 0, 1, 0, 1},        {"fc", 0.1, 2, 1, 2},               {"tens_sner", 0.1, 10000, 0.1, 10000},
+        {"tens_calc", 0.1, 10000, 0.1, 10000}, {"mod_elas", 0.1, 1e7, 0.1, 1e7}, {"dist_arma", 0.01, 1e7, 0.01, 1e7},
+        {"dist_fra", 0.01, 1e7, 0.01, 1e7}, {"copriferro_vert", 0.001, 1, 0.001, 1},
+        {"dist_vert", 0.001, 1, 0.001, 1}, {"coeffRidResistenza", 0.1, 1, 0.1, 1}};
+    for (const auto& r : righe)
+        QTest::newRow(r.nome) << r.nome << r.minCampo << r.maxCampo << r.minOk << r.maxOk;
+}
+
+// Each bound passes and a value just beyond it is refused, on leaving the
+// field and on OK alike.
+void TestGeneraliDebArmDialog::tabellaDeiLimiti()
+{
+    QFETCH(QString, nome);
+    QFETCH(double, minCampo);
+    QFETCH(double, maxCampo);
+    QFETCH(double, minOk);
+    QFETCH(double, maxOk);
+    auto oltre = [](double limite, double verso) { return limite + verso * qMax(qAbs(limite) * 1e-3, 1e-4); };
+    auto testo = [](double v) { return QString::number(v, 'g', 12); };
+
+    Finestra f;
+    GeneraliDebArmDialog d(&f.w);
+    CatturaMessaggi messaggi;
+    const struct { double valore; bool passa; } alCampo[] = {
+        {minCampo, true}, {maxCampo, true}, {oltre(minCampo, -1), false}, {oltre(maxCampo, 1), false}};
+    for (const auto& c : alCampo) {
+        messaggi.svuota();
+        scriviELascia(d, nome, testo(c.valore));
+        QVERIFY2(messaggi.quanti() == (c.passa ? 0 : 1), qPrintable(testo(c.valore)));
+    }
+    const QString altro = nome == QLatin1String("agsle") ? QStringLiteral("agslu") : QStringLiteral("agsle");
+    const struct { double valore; bool passa; } allOk[] = {
+        {oltre(minOk, -1), false}, {oltre(maxOk, 1), false}, {minOk, true}, {maxOk, true}};
+    for (const auto& c : allOk) {
+        campo(d, nome)->setText(testo(c.valore));
+        emit campo(d, altro)->editingFinished();
+        messaggi.svuota();
+        d.setResult(QDialog::Rejected);
+        premi(d, QDialogButtonBox::Ok);
+        QVERIFY2((d.result() == QDialog::Accepted) == c.passa, qPrintable(testo(c.valore)));
+        QCOMPARE(messaggi.quanti(), c.passa ? 0 : 1);
+    }
 }
 
 PILASTRIX_TEST_MAIN(TestGeneraliDebArmDialog)

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <memory>
+
 #include "app/mainwindow.h"
 #include "catturadialoghi.h"
 #include "catturamessaggi.h"
@@ -35,6 +37,8 @@ private slots:
     void armataScrive();
     void azioneSecondoIlTipo_data();
     void azioneSecondoIlTipo();
+    void tabellaDeiLimiti_data();
+    void tabellaDeiLimiti();
 };
 
 namespace {
@@ -386,6 +390,79 @@ void TestGeneraliDialog::azioneSecondoIlTipo()
     f.w.ui->actionDati_generali->trigger();
     QCOMPARE(dialoghi.classi(), classi);
     QCOMPARE(f.w.daRicalcolare, !classi.isEmpty());
+}
+
+void TestGeneraliDialog::tabellaDeiLimiti_data()
+{
+    QTest::addColumn<bool>("armata");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<double>("minCampo");
+    QTest::addColumn<double>("maxCampo");
+    QTest::addColumn<double>("minOk");
+    QTest::addColumn<double>("maxOk");
+    // Both dialogs share the spectrum and coefficient rows; no F0 SLE or psi
+    // below 0 on OK.
+    const struct { const char* nome; double minCampo, maxCampo, minOk, maxOk; } comuni[] = {
+        {"agslu", 0, 10, 0, 10},     {"f0slu", 0, 10, 0.01, 10}, {"tslu", 0, 10, 0.01, 10},
+        {"agsle", 0, 10, 0, 10},     {"f0sle", 0, 10, 0, 10},    {"tsle", 0, 10, 0.01, 10},
+        {"st", 1, 4, 1, 10},         {"psi", 0.01, 1, 0, 1},     {"q", 1, 10, 0.01, 10},
+        {"snellezza", 0, 1, 0, 1},   {"fc", 0.1, 2, 1, 2}};
+    for (bool armata : {false, true})
+        for (const auto& r : comuni)
+            QTest::addRow("%s %s", armata ? "armata" : "ordinaria", r.nome)
+                << armata << r.nome << r.minCampo << r.maxCampo << r.minOk << r.maxOk;
+    const struct { const char* nome; double minCampo, maxCampo, minOk, maxOk; } ordinaria[] = {
+        {"smorzamento", 1, 100, -0.1, 100}, {"vento", 0, 1000, 0, 1000}, {"coeffsopravvento", 0, 10, 0, 1000},
+        {"coeffsottovento", 0, 10, 0, 1000}, {"psivento", 0, 1, 0, 1000}};
+    for (const auto& r : ordinaria)
+        QTest::addRow("ordinaria %s", r.nome) << false << r.nome << r.minCampo << r.maxCampo << r.minOk << r.maxOk;
+    const struct { const char* nome; double minCampo, maxCampo, minOk, maxOk; } armata[] = {
+        {"tens_sner", 0.1, 10000, 0.1, 10000}, {"tens_calc", 0.1, 10000, 0.1, 10000},
+        {"mod_elas", 0.1, 1e7, 0.1, 1e7},      {"dist_arma", 0.1, 1e7, 0.1, 1e7},
+        {"dist_fra", 0.1, 1e7, 0.1, 1e7}};
+    for (const auto& r : armata)
+        QTest::addRow("armata %s", r.nome) << true << r.nome << r.minCampo << r.maxCampo << r.minOk << r.maxOk;
+}
+
+// Each bound passes and a value just beyond it is refused, on leaving the
+// field and on OK alike.
+void TestGeneraliDialog::tabellaDeiLimiti()
+{
+    QFETCH(bool, armata);
+    QFETCH(QString, nome);
+    QFETCH(double, minCampo);
+    QFETCH(double, maxCampo);
+    QFETCH(double, minOk);
+    QFETCH(double, maxOk);
+    auto oltre = [](double limite, double verso) { return limite + verso * qMax(qAbs(limite) * 1e-3, 1e-4); };
+    auto testo = [](double v) { return QString::number(v, 'g', 12); };
+
+    Finestra f;
+    std::unique_ptr<QDialog> d;
+    if (armata)
+        d.reset(new GeneraliArmataDialog(&f.w));
+    else
+        d.reset(new GeneraliNTEDialog(&f.w));
+    CatturaMessaggi messaggi;
+    const struct { double valore; bool passa; } alCampo[] = {
+        {minCampo, true}, {maxCampo, true}, {oltre(minCampo, -1), false}, {oltre(maxCampo, 1), false}};
+    for (const auto& c : alCampo) {
+        messaggi.svuota();
+        scriviELascia(*d, nome, testo(c.valore));
+        QVERIFY2(messaggi.quanti() == (c.passa ? 0 : 1), qPrintable(testo(c.valore)));
+    }
+    const struct { double valore; bool passa; } allOk[] = {
+        {oltre(minOk, -1), false}, {oltre(maxOk, 1), false}, {minOk, true}, {maxOk, true}};
+    const QString altro = nome == QLatin1String("agsle") ? QStringLiteral("agslu") : QStringLiteral("agsle");
+    for (const auto& c : allOk) {
+        campo(*d, nome)->setText(testo(c.valore));
+        emit campo(*d, altro)->editingFinished();
+        messaggi.svuota();
+        d->setResult(QDialog::Rejected);
+        premi(*d, QDialogButtonBox::Ok);
+        QVERIFY2((d->result() == QDialog::Accepted) == c.passa, qPrintable(testo(c.valore)));
+        QCOMPARE(messaggi.quanti(), c.passa ? 0 : 1);
+    }
 }
 
 PILASTRIX_TEST_MAIN(TestGeneraliDialog)
