@@ -169,6 +169,7 @@ MainWindow::MainWindow(QWidget* parent)
     ui->actionNessuna->setChecked(true);
     tipoStruttura = 2;
 
+    leggiImpostazioniPredefinite();
     daRicalcolare = true;
 }
 

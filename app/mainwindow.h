@@ -214,6 +214,10 @@ public:
     // Check marks of the structure kind and of the switches from the fields.
     void aggiustaMenu();
 
+    // The user's default files (materials, graphic parameters, colour
+    // scale), read once by the constructor.
+    void leggiImpostazioniPredefinite();
+
 public slots:
     void changeLayer(int entry);
     // Code edition; also applied by the project file reader.
@@ -320,6 +324,14 @@ private slots:
     void on_actionTabella_fondazioni_triggered();
     void on_actionStruttura_triggered();
     void on_actionCopia_piano_triggered();
+    // Project parameter dialogs: floors manager (shown without waiting),
+    // materials and general data.
+    void on_actionGestione_Piani_triggered();
+    void on_actionMateriali_triggered();
+    void on_actionDati_generali_triggered();
+    // Graphic parameters and the result colour scale.
+    void on_actionParametri_grafico_triggered();
+    void on_actionParametri_colori_triggered();
 
 protected:
     // Offers to save a modified document; the window stays open when the
