@@ -1,0 +1,145 @@
+#include "exchange/oddbdatabase.h"
+
+#include "exchange/oddbentity.h"
+
+OdRxClass* OdDbObject::desc()
+{
+    static OdRxClass c(QStringLiteral("OdDbObject"), odRxObjectDesc());
+    return &c;
+}
+OD_DEFINISCI_CLASSE(OdDbSymbolTableRecord, OdDbObject)
+OD_DEFINISCI_CLASSE(OdDbLayerTableRecord, OdDbSymbolTableRecord)
+OD_DEFINISCI_CLASSE(OdDbLinetypeTableRecord, OdDbSymbolTableRecord)
+OD_DEFINISCI_CLASSE(OdDbTextStyleTableRecord, OdDbSymbolTableRecord)
+OD_DEFINISCI_CLASSE(OdDbBlockTableRecord, OdDbSymbolTableRecord)
+OD_DEFINISCI_CLASSE(OdDbSymbolTable, OdDbObject)
+OD_DEFINISCI_CLASSE(OdDbLayout, OdDbObject)
+OD_DEFINISCI_CLASSE(OdDbDictionary, OdDbObject)
+
+OdString OdDbHandle::ascii() const
+{
+    return OdString::daQString(QString::number(valore, 16).toUpper());
+}
+
+OdDbObject* OdDbObjectId::openObject(bool apriCancellati) const
+{
+    if (isNull())
+        return nullptr;
+    OdDbObject* o = m_db->oggetto(m_indice);
+    if (!o || (o->isErased() && !apriCancellati))
+        return nullptr;
+    return o;
+}
+
+OdDbObject* OdDbObjectId::safeOpenObject(bool apriCancellati) const
+{
+    OdDbObject* o = openObject(apriCancellati);
+    if (!o)
+        throw OdError(isNull() ? QStringLiteral("Oggetto nullo") : QStringLiteral("Oggetto non aperto"));
+    return o;
+}
+
+OdDbHandle OdDbObjectId::getHandle() const
+{
+    const OdDbObject* o = isNull() ? nullptr : m_db->oggetto(m_indice);
+    return o ? o->getDbHandle() : OdDbHandle();
+}
+
+OdResult OdDbBlockTableRecord::getGeomExtents(OdGeExtents3d& estensione) const
+{
+    // Nested inserts can multiply without end in a damaged drawing: the walk
+    // visits a bounded number of entities in all.
+    qint64 budget = 2000000;
+    return estensioneLimitata(estensione, 0, budget);
+}
+
+OdResult OdDbBlockTableRecord::estensioneLimitata(OdGeExtents3d& estensione, int profondita, qint64& budget) const
+{
+    OdGeExtents3d somma;
+    if (profondita > 32)
+        return eInvalidExtents;
+    for (const OdDbObjectId& id : m_entita) {
+        if (--budget < 0)
+            break;
+        auto* e = OdDbEntity::cast(id.openObject());
+        if (!e)
+            continue;
+        OdGeExtents3d parte;
+        const auto* inserto = OdDbBlockReference::cast(e);
+        const OdResult r = inserto ? inserto->estensioneLimitata(parte, profondita + 1, budget) : e->getGeomExtents(parte);
+        if (r == eOk)
+            somma.addExt(parte);
+    }
+    if (!somma.isValid())
+        return eInvalidExtents;
+    estensione = somma;
+    return eOk;
+}
+
+OdDbObjectId OdDbSymbolTable::getAt(const OdString& nome) const
+{
+    const QString cercato = QString::fromUcs4(nome.data(), int(nome.size()));
+    for (const OdDbObjectId& id : m_record) {
+        auto* r = OdDbSymbolTableRecord::cast(id.openObject());
+        if (!r)
+            continue;
+        const OdString n = r->getName();
+        if (QString::fromUcs4(n.data(), int(n.size())).compare(cercato, Qt::CaseInsensitive) == 0)
+            return id;
+    }
+    return OdDbObjectId();
+}
+
+const char* OdDb::DwgVersionToStr(DwgVersion v)
+{
+    switch (v) {
+    case kDHL_1009: return "AC1009";
+    case kDHL_1012: return "AC1012";
+    case kDHL_1014: return "AC1014";
+    case kDHL_1015: return "AC1015";
+    case kDHL_1018: return "AC1018";
+    case kDHL_1021: return "AC1021";
+    case kDHL_1024: return "AC1024";
+    case kDHL_1027: return "AC1027";
+    case kDHL_1032: return "AC1032";
+    default: return "";
+    }
+}
+
+OdDbDatabase::OdDbDatabase() = default;
+OdDbDatabase::~OdDbDatabase() = default;
+
+OdDbObjectId OdDbDatabase::aggiungi(std::unique_ptr<OdDbObject> oggetto)
+{
+    const int indice = int(m_oggetti.size());
+    oggetto->m_id = OdDbObjectId(this, indice);
+    if (oggetto->m_handle.isNull() || m_handle.contains(oggetto->m_handle.valore))
+        oggetto->m_handle.valore = m_prossimoHandle++;
+    m_handle.insert(oggetto->m_handle.valore, indice);
+    m_oggetti.push_back(std::move(oggetto));
+    return OdDbObjectId(this, indice);
+}
+
+OdDbObject* OdDbDatabase::oggetto(int indice) const
+{
+    if (indice < 0 || size_t(indice) >= m_oggetti.size())
+        return nullptr;
+    return m_oggetti[size_t(indice)].get();
+}
+
+OdDbObjectId OdDbDatabase::idPerHandle(quint64 handle) const
+{
+    const auto it = m_handle.constFind(handle);
+    return it == m_handle.constEnd() ? OdDbObjectId() : OdDbObjectId(this, it.value());
+}
+
+std::vector<OdDbLayout*> OdDbDatabase::layouts() const
+{
+    std::vector<OdDbLayout*> r;
+    if (auto* d = OdDbDictionary::cast(m_dizionarioLayout.openObject())) {
+        for (const auto& v : d->voci())
+            if (auto* l = OdDbLayout::cast(v.id.openObject()))
+                r.push_back(l);
+    }
+    return r;
+}
