@@ -467,7 +467,7 @@ private:
             tabella(m_db->m_tabellaStili)->m_record.push_back(m_db->aggiungi(std::move(s)));
         } else if (r.tipo == "BLOCK_RECORD") {
             OdDbBlockTableRecord* b = blocco(nome);
-            b->m_handle.valore = handleDi(r.testo(5));
+            m_db->impostaHandle(b, handleDi(r.testo(5)));
             if (const Coppia* c = r.trova(340))
                 m_layoutDiBlocco.push_back({b, handleDi(c->testo)});
         }
@@ -903,18 +903,25 @@ private:
             return;
         auto l = std::make_unique<OdDbLayout>();
         nomina(*l, r);
-        l->m_nome = stringa(r.testo(1));
-        l->m_ordine = int(r.intero(71));
-        if (l->m_ordine < 0 || l->m_ordine > 32767)
-            m_lettore.errore(QStringLiteral("ordine del layout non valido"));
-        // The block of the layout is the owner group that follows the
-        // layout's own subclass marker.
-        quint64 bloccoHandle = 0;
+        // The layout's own groups follow its subclass marker; the plot
+        // settings before it have a name group of their own.
+        Record proprio;
         bool dopoMarcatore = false;
         for (const Coppia& c : r.coppie) {
             if (c.codice == 100 && c.testo.trimmed() == "AcDbLayout")
                 dopoMarcatore = true;
-            else if (c.codice == 330 && dopoMarcatore) {
+            else if (dopoMarcatore)
+                proprio.coppie.push_back(c);
+        }
+        if (!dopoMarcatore)
+            proprio = r;
+        l->m_nome = stringa(proprio.testo(1));
+        l->m_ordine = int(proprio.intero(71));
+        if (l->m_ordine < 0 || l->m_ordine > 32767)
+            m_lettore.errore(QStringLiteral("ordine del layout non valido"));
+        quint64 bloccoHandle = 0;
+        for (const Coppia& c : proprio.coppie) {
+            if (c.codice == 330) {
                 bloccoHandle = handleDi(c.testo);
                 break;
             }

@@ -120,6 +120,15 @@ OdDbObjectId OdDbDatabase::aggiungi(std::unique_ptr<OdDbObject> oggetto)
     return OdDbObjectId(this, indice);
 }
 
+void OdDbDatabase::impostaHandle(OdDbObject* oggetto, quint64 handle)
+{
+    if (handle == 0 || m_handle.contains(handle))
+        return;
+    m_handle.remove(oggetto->m_handle.valore);
+    oggetto->m_handle.valore = handle;
+    m_handle.insert(handle, oggetto->objectId().indice());
+}
+
 OdDbObject* OdDbDatabase::oggetto(int indice) const
 {
     if (indice < 0 || size_t(indice) >= m_oggetti.size())

@@ -206,6 +206,9 @@ public:
     // Takes the object and gives it its id and, when it has none, a handle.
     OdDbObjectId aggiungi(std::unique_ptr<OdDbObject> oggetto);
     OdDbObject* oggetto(int indice) const;
+    // Gives an object of the database the handle its file names it by; a
+    // handle already taken leaves it as it is.
+    void impostaHandle(OdDbObject* oggetto, quint64 handle);
     // The object with that handle; null id when none.
     OdDbObjectId idPerHandle(quint64 handle) const;
     // The layouts of the layout dictionary, in the dictionary's order.
