@@ -200,6 +200,11 @@ public:
     // Check marks of the structure kind and of the switches from the fields.
     void aggiustaMenu();
 
+    // DWG/DXF import: the drawing file's chosen layout as an imported-drawing
+    // layer of the current floor. One import at a time in the whole program.
+    void importaDWGDXF(QString fileName);
+    static bool importInCorso();
+
 public slots:
     void changeLayer(int entry);
     // Code edition; also applied by the project file reader.
@@ -288,6 +293,8 @@ private slots:
     void on_actionSave_triggered();
     void on_actionSalva_col_nome_triggered();
     void on_actionEsci_triggered();
+    // "DWG-DXF" of the "Importa" menu.
+    void on_actionDWG_DXF_triggered();
 
 protected:
     // Offers to save a modified document; the window stays open when the
