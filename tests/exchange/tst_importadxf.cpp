@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -51,6 +53,7 @@ private slots:
     void fileIllegibile_data();
     void fileIllegibile();
     void unaImportazioneAllaVolta();
+    void copieDanneggiateCostruite();
 };
 
 namespace {
@@ -488,6 +491,54 @@ void TestImportaDxf::unaImportazioneAllaVolta()
     // Afterwards a new import runs as usual.
     w.ui->actionDWG_DXF->trigger();
     QCOMPARE(livelli(piano), 2);
+}
+
+void TestImportaDxf::copieDanneggiateCostruite()
+{
+    // Mutated copies that still read are built as a layer: odd curves,
+    // inserts and layers never crash the handlers, and the batch stays quick.
+    MainWindow w;
+    CustomGraphicFloor* piano = w.piani.at(w.pianoCorrente - 1);
+    QRandomGenerator caso(17122026);
+    QElapsedTimer tempo;
+    tempo.start();
+    int costruite = 0;
+    for (const QString nome : {QStringLiteral("r2000.dxf"), QStringLiteral("r2018.dxf"), QStringLiteral("r12.dxf")}) {
+        QFile f(fixture(nome));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray originale = f.readAll();
+        for (int i = 0; i < 600; ++i) {
+            QByteArray copia = originale;
+            for (int g = 0; g < 2; ++g) {
+                const int pos = int(caso.bounded(copia.size()));
+                if (caso.bounded(2))
+                    copia[pos] = "0123456789-.eE"[caso.bounded(14)];
+                else
+                    copia.remove(pos, 1 + int(caso.bounded(4)));
+            }
+            ExProtocolExtension registro;
+            try {
+                const auto db = LetturaDxf::leggi(copia);
+                registro.initialize();
+                for (OdDbLayout* l : db->layouts()) {
+                    auto* b = OdDbBlockTableRecord::cast(l->getBlockTableRecordId().openObject());
+                    if (!b)
+                        continue;
+                    DbDumper d(w.scene, piano, nullptr, nullptr, nome, 100.0, b->getName());
+                    d.dump(db.get(), 0);
+                }
+                ++costruite;
+            } catch (const OdError&) {
+            }
+            registro.uninitialize();
+            for (QGraphicsItem* x : piano->childItems())
+                if (x->type() == QGraphicsItem::UserType + 14)
+                    delete x;
+        }
+    }
+    QVERIFY(costruite > 0);
+    QVERIFY(!OdDbEntity_Dumper::desc());
+    QVERIFY2(tempo.elapsed() < 120000, "le copie danneggiate hanno preso troppo tempo");
 }
 
 PILASTRIX_TEST_MAIN(TestImportaDxf)
