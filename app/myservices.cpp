@@ -87,6 +87,11 @@ void MyServices::meterProgress()
     QCoreApplication::processEvents();
 }
 
+std::shared_ptr<OdDbDatabase> MyServices::createDatabase()
+{
+    return OdDbDatabase::nuovo();
+}
+
 std::shared_ptr<OdDbDatabase> MyServices::readFile(const OdString& percorso)
 {
     // One step of the meter per 64 KiB read, at least one in all.

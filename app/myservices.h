@@ -37,6 +37,8 @@ public:
     virtual void meterProgress();
     virtual void setLimit(int max);
 
+    // A new, empty drawing for an export to fill.
+    std::shared_ptr<OdDbDatabase> createDatabase();
     // Reads a drawing file with the progress meter; OdError when it cannot.
     std::shared_ptr<OdDbDatabase> readFile(const OdString& percorso);
 

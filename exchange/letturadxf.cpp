@@ -264,7 +264,7 @@ public:
     std::unique_ptr<OdDbDatabase> leggi()
     {
         m_db->m_tipo = m_lettore.binario() ? OdDbDatabase::kDxb : OdDbDatabase::kDxf;
-        creaTabelle();
+        m_db->creaTabelle();
         m_prossima = m_lettore.prossima();
         m_haProssima = true;
         bool eof = false;
@@ -414,15 +414,6 @@ private:
     }
 
     // --- tables ---
-    void creaTabelle()
-    {
-        m_db->m_tabellaLayer = m_db->aggiungi(std::make_unique<OdDbSymbolTable>());
-        m_db->m_tabellaTipiLinea = m_db->aggiungi(std::make_unique<OdDbSymbolTable>());
-        m_db->m_tabellaStili = m_db->aggiungi(std::make_unique<OdDbSymbolTable>());
-        m_db->m_tabellaBlocchi = m_db->aggiungi(std::make_unique<OdDbSymbolTable>());
-        m_db->m_dizionarioLayout = m_db->aggiungi(std::make_unique<OdDbDictionary>());
-    }
-
     OdDbSymbolTable* tabella(const OdDbObjectId& id) const { return OdDbSymbolTable::cast(id.openObject()); }
 
     void nomina(OdDbObject& o, const Record& r)
@@ -442,8 +433,11 @@ private:
             nomina(*l, r);
             l->m_nome = nome;
             const int indice = int(r.intero(62, 7));
-            if (!OdCmEntityColor::daIndiceDxf(indice, l->m_colore) || indice == 0 || indice == 256 || indice == -256)
+            if (!OdCmEntityColor::daIndiceDxf(indice, l->m_colore))
                 m_lettore.errore(QStringLiteral("colore di layer non valido"));
+            // A layer cannot take its colour from itself or from a block.
+            if (!l->m_colore.isByACI())
+                l->m_colore.setColorIndex(7);
             if (const Coppia* c = r.trova(420))
                 l->m_colore.setRGB(quint8(c->intero >> 16), quint8(c->intero >> 8), quint8(c->intero));
             l->m_spento = indice < 0;

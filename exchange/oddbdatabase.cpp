@@ -109,6 +109,53 @@ const char* OdDb::DwgVersionToStr(DwgVersion v)
 OdDbDatabase::OdDbDatabase() = default;
 OdDbDatabase::~OdDbDatabase() = default;
 
+void OdDbDatabase::creaTabelle()
+{
+    m_tabellaLayer = aggiungi(std::make_unique<OdDbSymbolTable>());
+    m_tabellaTipiLinea = aggiungi(std::make_unique<OdDbSymbolTable>());
+    m_tabellaStili = aggiungi(std::make_unique<OdDbSymbolTable>());
+    m_tabellaBlocchi = aggiungi(std::make_unique<OdDbSymbolTable>());
+    m_dizionarioLayout = aggiungi(std::make_unique<OdDbDictionary>());
+}
+
+std::shared_ptr<OdDbDatabase> OdDbDatabase::nuovo()
+{
+    auto db = std::make_shared<OdDbDatabase>();
+    db->m_versione = OdDb::kDHL_1032;
+    db->creaTabelle();
+    auto tipo = std::make_unique<OdDbLinetypeTableRecord>();
+    tipo->m_nome = OdString("CONTINUOUS");
+    tipo->m_descrizione = OdString("Solid line");
+    const OdDbObjectId idTipo = db->aggiungi(std::move(tipo));
+    OdDbSymbolTable::cast(db->m_tabellaTipiLinea.openObject())->m_record.push_back(idTipo);
+    auto zero = std::make_unique<OdDbLayerTableRecord>();
+    zero->m_nome = OdString("0");
+    zero->m_colore.setColorIndex(7);
+    zero->m_tipoLinea = idTipo;
+    OdDbSymbolTable::cast(db->m_tabellaLayer.openObject())->m_record.push_back(db->aggiungi(std::move(zero)));
+    auto stile = std::make_unique<OdDbTextStyleTableRecord>();
+    stile->m_nome = OdString("STANDARD");
+    stile->m_font = OdString("txt");
+    OdDbSymbolTable::cast(db->m_tabellaStili.openObject())->m_record.push_back(db->aggiungi(std::move(stile)));
+    auto* dizionario = OdDbDictionary::cast(db->m_dizionarioLayout.openObject());
+    const char* const spazi[2][2] = {{"*Model_Space", "Model"}, {"*Paper_Space", "Layout1"}};
+    for (int i = 0; i < 2; ++i) {
+        auto blocco = std::make_unique<OdDbBlockTableRecord>();
+        blocco->m_nome = OdString(spazi[i][0]);
+        OdDbBlockTableRecord* b = blocco.get();
+        const OdDbObjectId idBlocco = db->aggiungi(std::move(blocco));
+        OdDbSymbolTable::cast(db->m_tabellaBlocchi.openObject())->m_record.push_back(idBlocco);
+        auto layout = std::make_unique<OdDbLayout>();
+        layout->m_nome = OdString(spazi[i][1]);
+        layout->m_ordine = i;
+        layout->m_blocco = idBlocco;
+        const OdDbObjectId idLayout = db->aggiungi(std::move(layout));
+        b->m_layout = idLayout;
+        dizionario->m_voci.push_back({OdString(spazi[i][1]), idLayout});
+    }
+    return db;
+}
+
 OdDbObjectId OdDbDatabase::aggiungi(std::unique_ptr<OdDbObject> oggetto)
 {
     const int indice = int(m_oggetti.size());

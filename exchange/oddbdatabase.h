@@ -186,6 +186,13 @@ public:
 
     OdDbDatabase();
     ~OdDbDatabase();
+
+    // An empty drawing as a new one starts: layer "0", the linetype
+    // "CONTINUOUS", the text style "STANDARD", model and paper space with
+    // their layouts "Model" and "Layout1".
+    static std::shared_ptr<OdDbDatabase> nuovo();
+    // The empty tables and the layout dictionary every database has.
+    void creaTabelle();
     OdDbDatabase(const OdDbDatabase&) = delete;
     OdDbDatabase& operator=(const OdDbDatabase&) = delete;
 

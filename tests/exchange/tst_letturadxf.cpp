@@ -23,6 +23,7 @@ private slots:
     void danniRifiutati();
     void dwgRifiutato();
     void copieDanneggiate();
+    void disegnoNuovo();
 };
 
 namespace {
@@ -297,6 +298,16 @@ void TestLetturaDxf::copieDanneggiate()
     QVERIFY(lette > 0);
     QVERIFY(rifiutate > 0);
     QVERIFY2(tempo.elapsed() < 60000, "le copie danneggiate hanno preso troppo tempo");
+}
+
+void TestLetturaDxf::disegnoNuovo()
+{
+    const auto db = OdDbDatabase::nuovo();
+    QCOMPARE(nomiTabella(db->getLayerTableId()), QStringList{"0"});
+    QCOMPARE(nomeDi(layer(*db, "0")->linetypeObjectId()), QStringLiteral("CONTINUOUS"));
+    QCOMPARE(nomiTabella(db->getTextStyleTableId()), QStringList{"STANDARD"});
+    QCOMPARE(layoutDi(*db), (QStringList{"Model:0:*Model_Space", "Layout1:1:*Paper_Space"}));
+    QVERIFY(blocco(*db, "*Model_Space")->entita().empty());
 }
 
 PILASTRIX_TEST_MAIN(TestLetturaDxf)
