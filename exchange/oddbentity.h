@@ -240,11 +240,32 @@ public:
     int m_flag = 0;
 };
 
+// One run of a multi-line text in one format, on one line: where its
+// baseline starts, its text, and the format the codes gave it.
+struct OdDbMTextFragment {
+    OdGePoint3d location;
+    OdString text;
+    double capsHeight = 0.0;
+    double widthFactor = 1.0;
+    OdCmEntityColor color;
+    OdString fontName;
+    bool bold = false;
+    bool italic = false;
+};
+
+// Called once per fragment; the walk goes on while it returns non-zero.
+using OdDbMTextFragmentCallback = int (*)(OdDbMTextFragment* fragment, void* param);
+
 // Multi-line text: its raw contents with the drawing's format codes.
 class OdDbMText : public OdDbEntity
 {
 public:
     OD_DICHIARA_CLASSE(OdDbMText)
+    // Splits the contents at paragraph breaks and format changes. Line
+    // spacing is 5/3 of the text height; the widths of runs, which place the
+    // runs after the first on a line and the lines of a centred or
+    // right-attached text, are estimated from their character counts.
+    void explodeFragments(OdDbMTextFragmentCallback callback, void* param, void* worldDraw = nullptr) const;
     OdGePoint3d location() const { return m_posizione; }
     double textHeight() const { return m_altezza; }
     double width() const { return m_larghezza; }

@@ -24,6 +24,7 @@ private slots:
     void dwgRifiutato();
     void copieDanneggiate();
     void disegnoNuovo();
+    void frammentiDelTestoMultiplo();
 };
 
 namespace {
@@ -308,6 +309,44 @@ void TestLetturaDxf::disegnoNuovo()
     QCOMPARE(nomiTabella(db->getTextStyleTableId()), QStringList{"STANDARD"});
     QCOMPARE(layoutDi(*db), (QStringList{"Model:0:*Model_Space", "Layout1:1:*Paper_Space"}));
     QVERIFY(blocco(*db, "*Model_Space")->entita().empty());
+}
+
+namespace {
+int raccogli(OdDbMTextFragment* f, void* param)
+{
+    static_cast<std::vector<OdDbMTextFragment>*>(param)->push_back(*f);
+    return 1;
+}
+}  // namespace
+
+void TestLetturaDxf::frammentiDelTestoMultiplo()
+{
+    OdDbMText m;
+    m.m_posizione = {0, 20, 0};
+    m.m_altezza = 1.0;
+    m.m_colore.setColorIndex(3);
+    m.m_testo = OdString::daQString(QStringLiteral("Prima\\P{\\C1;rossa} riga\\P\\fArial|b1|i0;terza %%d"));
+    std::vector<OdDbMTextFragment> f;
+    m.explodeFragments(&raccogli, &f);
+    QCOMPARE(int(f.size()), 4);
+    QCOMPARE(toQString(f[0].text), QStringLiteral("Prima"));
+    QCOMPARE(f[0].location.y, 19.0);
+    QCOMPARE(f[0].color.colorIndex(), 3);
+    QCOMPARE(toQString(f[1].text), QStringLiteral("rossa"));
+    QCOMPARE(f[1].color.colorIndex(), 1);
+    QCOMPARE(f[1].location.y, 19.0 - 5.0 / 3.0);
+    QCOMPARE(toQString(f[2].text), QStringLiteral(" riga"));
+    QCOMPARE(f[2].location.y, f[1].location.y);
+    QVERIFY(f[2].location.x > f[1].location.x);
+    QCOMPARE(toQString(f[3].text), QStringLiteral("terza °"));
+    QCOMPARE(toQString(f[3].fontName), QStringLiteral("Arial"));
+    QVERIFY(f[3].bold && !f[3].italic);
+    // Turned a quarter: the lines step along x.
+    m.m_rotazione = M_PI / 2;
+    f.clear();
+    m.explodeFragments(&raccogli, &f);
+    QVERIFY(qAbs(f[0].location.x - 1.0) < 1e-12 && qAbs(f[0].location.y - 20.0) < 1e-12);
+    QVERIFY(f[1].location.x > f[0].location.x);
 }
 
 PILASTRIX_TEST_MAIN(TestLetturaDxf)
