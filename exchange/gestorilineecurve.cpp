@@ -16,9 +16,10 @@
 namespace {
 
 constexpr double gradi = 0.017453292519943295;
-// No curve of a drawing needs more points than this; a damaged one would
-// otherwise take the import's time and memory.
-constexpr qint64 massimoCampioni = 200000;
+// The samples of a curve follow its vertices or control points, which the
+// file's size bounds; this bounds them again for a parameter range that no
+// count of the file limits.
+constexpr qint64 massimoCampioni = 10000000;
 
 QPointF mappa(const OdGePoint3d& p)
 {
