@@ -390,6 +390,9 @@ void TestImportaDxf::importaFixture()
     w.ui->lineAction->trigger();
     w.ui->actionDWG_DXF->trigger();
     QCOMPARE(messaggi.quanti(), 0);
+    QCOMPARE(file_.richieste().first().titolo, QStringLiteral("Apri documento DXF-DWG"));
+    QCOMPARE(file_.richieste().first().filtro, QStringLiteral("DXF (*.dxf)"));
+    QCOMPARE(file_.richieste().first().cartella, QDir::homePath());
     QCOMPARE(tipo, file.contains("binario") ? QStringLiteral("DXB") : QStringLiteral("DXF"));
     QCOMPARE(layout.value(0), QStringLiteral("Model"));
     QVERIFY(layout.size() >= 2);
