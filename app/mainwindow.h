@@ -217,6 +217,10 @@ public:
     // The user's default files (materials, graphic parameters, colour
     // scale), read once by the constructor.
     void leggiImpostazioniPredefinite();
+    // DWG/DXF import: the drawing file's chosen layout as an imported-drawing
+    // layer of the current floor. One import at a time in the whole program.
+    void importaDWGDXF(QString fileName);
+    static bool importInCorso();
 
 public slots:
     void changeLayer(int entry);
@@ -332,6 +336,8 @@ private slots:
     // Graphic parameters and the result colour scale.
     void on_actionParametri_grafico_triggered();
     void on_actionParametri_colori_triggered();
+    // "DWG-DXF" of the "Importa" menu.
+    void on_actionDWG_DXF_triggered();
 
 protected:
     // Offers to save a modified document; the window stays open when the

@@ -4,6 +4,12 @@ class MyServices;
 
 // The program's own drawing-exchange kit layer: it is brought up once with
 // the one services object of the program and shut down once at the end.
+// Its parts: exchange/odbase.h (wide strings, errors, points, extents),
+// odrxclass.h (run-time classes and their extensions), odcmcolor.h (colours,
+// the index palette, lineweights), oddbdatabase.h and oddbentity.h (the
+// drawing: tables, blocks, layouts, entities and curve operations) and
+// letturadxf.h (the DXF reader); the services object reads drawings and
+// makes new ones.
 namespace KitDisegno {
 
 void odInitialize(MyServices* servizi);

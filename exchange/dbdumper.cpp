@@ -1,0 +1,157 @@
+#include "exchange/dbdumper.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QGraphicsRectItem>
+#include <QLabel>
+#include <QPen>
+#include <QProgressBar>
+#include <QStatusBar>
+
+#include "app/mainwindow.h"
+#include "editor/scene.h"
+#include "exchange/conversionikit.h"
+#include "exchange/oddbentity.h"
+#include "exchange/oddbentity_dumper.h"
+#include "model/customgraphicfloor.h"
+#include "model/dxfgraphicsitem.h"
+
+double gScale = 1.0;
+OdCmColor g_currentColor;
+OdString g_currentLineType;
+int g_currentWeight = 0;
+std::vector<OdString> g_attributeText;
+
+DbDumper::DbDumper(Scene* scene, CustomGraphicFloor* floor, QStatusBar* statusBar, QCoreApplication* app,
+                   QString filePath, double scale, OdString layoutBlockName)
+    : m_scene(scene),
+      m_barra(new QProgressBar),
+      m_etichetta(new QLabel(QStringLiteral("0 %"))),
+      m_app(app),
+      m_piano(floor),
+      m_percorso(filePath),
+      m_nomeBloccoLayout(layoutBlockName)
+{
+    gScale = scale;
+    m_barra->setTextVisible(false);
+    m_barra->setObjectName(QStringLiteral("ProgressBar"));
+    m_etichetta->setObjectName(QStringLiteral("StatusLabel"));
+    if (statusBar) {
+        statusBar->addWidget(m_barra, 0);
+        statusBar->addWidget(m_etichetta, 0);
+    }
+}
+
+DbDumper::~DbDumper()
+{
+    delete m_barra;
+    delete m_etichetta;
+    if (m_app)
+        m_app->processEvents();
+    qDebug() << "Destroy Dumper";
+}
+
+void DbDumper::dump(OdDbDatabase* db, int indent)
+{
+    dumpBlocks(db, indent);
+}
+
+void DbDumper::dumpBlocks(OdDbDatabase* db, int indent)
+{
+    const double s = gScale;
+    auto* finestra = m_scene ? qobject_cast<MainWindow*>(m_scene->parent()) : nullptr;
+    int& contatore = finestra ? finestra->contatoreImport : m_contatoreLocale;
+    OdGeExtents3d estensione;
+    bool estensioneValida = false;
+    QGraphicsRectItem* cornice = nullptr;
+
+    auto* blocchi = OdDbSymbolTable::cast(db->getBlockTableId().safeOpenObject());
+    if (!blocchi)
+        throw OdError(QStringLiteral("Tabella dei blocchi non valida"));
+    for (const OdDbObjectId& idBlocco : blocchi->record()) {
+        auto* blocco = OdDbBlockTableRecord::cast(idBlocco.openObject());
+        if (!blocco)
+            continue;
+        if (blocco->getName() != m_nomeBloccoLayout)
+            continue;
+        m_barra->setMinimum(0);
+        m_barra->setMaximum(db->approxNumObjects());
+
+        auto* livello = new DXFGraphicsItem(m_piano);
+        livello->setZValue(-10000);
+        livello->nome = m_percorso;
+        const bool bloccato = finestra && finestra->bloccoElementiGrafici;
+        livello->bloccato = bloccato;
+        livello->setEnabled(!bloccato);
+        m_radice = new CustomGraphicFloor(livello);
+        m_radice->nome = QStringLiteral("DXFRoot");
+        m_gruppoCorrente = m_radice;
+
+        cornice = new QGraphicsRectItem(livello);
+        QPen penna(Qt::cyan, 3, Qt::DashLine);
+        penna.setCosmetic(true);
+        cornice->setPen(penna);
+        estensioneValida = blocco->getGeomExtents(estensione) == eOk && estensione.isValid();
+        if (estensioneValida) {
+            const QRectF r(s * estensione.minPoint.x, -s * estensione.minPoint.y,
+                           s * (estensione.maxPoint.x - estensione.minPoint.x),
+                           s * (estensione.minPoint.y - estensione.maxPoint.y));
+            qDebug() << r;
+            cornice->setRect(r);
+            cornice->setAcceptedMouseButtons(Qt::NoButton);
+        } else {
+            cornice->setRect(QRectF(0, 0, 100, -100));
+        }
+
+        auto* layer = OdDbSymbolTable::cast(db->getLayerTableId().safeOpenObject());
+        if (!layer)
+            throw OdError(QStringLiteral("Tabella dei layer non valida"));
+        for (const OdDbObjectId& idLayer : layer->record()) {
+            auto* record = OdDbLayerTableRecord::cast(idLayer.safeOpenObject());
+            if (!record)
+                throw OdError(QStringLiteral("Layer non valido"));
+            auto* gruppo = new CustomGraphicFloor(m_gruppoCorrente);
+            gruppo->nome = toQString(record->getName());
+            m_layer.insert(toQString(record->getDbHandle().ascii()), gruppo);
+        }
+
+        const int massimo = m_barra->maximum();
+        for (const OdDbObjectId& id : blocco->entita()) {
+            // Whole percentages in integers; a maximum of 0 shows no progress.
+            if (massimo > 0) {
+                const int p = int(qint64(contatore) * 100 / massimo);
+                const int q = int(qint64(m_barra->value()) * 100 / massimo);
+                if (p != q) {
+                    m_barra->setValue(contatore);
+                    m_etichetta->setText(QStringLiteral("%1 %").arg(p));
+                    if (m_app)
+                        m_app->processEvents();
+                }
+            }
+            ++contatore;
+            g_currentColor.setRGB(0, 0, 0);
+            g_currentLineType = OdString("CONTINUOUS");
+            g_currentWeight = 100;
+            dumpEntity(id, indent + 2);
+        }
+    }
+    if (cornice && estensioneValida) {
+        const QPointF p(-s * estensione.minPoint.x, s * estensione.minPoint.y);
+        m_radice->setPos(p);
+        cornice->setPos(p);
+    }
+}
+
+void DbDumper::dumpEntity(const OdDbObjectId& id, int indent)
+{
+    auto* entita = OdDbEntity::cast(id.openObject());
+    if (!entita)
+        return;
+    // An entity on a layer the layer table lacks goes to the root group.
+    m_gruppoCorrente = m_layer.value(toQString(entita->layerId().getHandle().ascii()), m_radice);
+    if (entita->layerId().isNull())
+        m_gruppoCorrente = m_radice;
+    auto* gestore = dynamic_cast<OdDbEntity_Dumper*>(entita->queryX(OdDbEntity_Dumper::desc()));
+    if (gestore && m_gruppoCorrente)
+        gestore->dump(entita, indent, m_gruppoCorrente);
+}

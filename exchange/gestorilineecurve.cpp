@@ -1,0 +1,190 @@
+#include <QGraphicsEllipseItem>
+#include <QGraphicsLineItem>
+#include <QGraphicsPathItem>
+#include <QPainterPath>
+#include <QPen>
+
+#include <cmath>
+
+#include "editor/scene.h"
+#include "exchange/conversionikit.h"
+#include "exchange/dbdumper.h"
+#include "exchange/oddbentity.h"
+#include "exchange/oddbentity_dumper.h"
+#include "model/customgraphicfloor.h"
+
+namespace {
+
+constexpr double gradi = 0.017453292519943295;
+// The samples of a curve follow its vertices or control points, which the
+// file's size bounds; this bounds them again for a parameter range that no
+// count of the file limits.
+constexpr qint64 massimoCampioni = 10000000;
+
+QPointF mappa(const OdGePoint3d& p)
+{
+    return QPointF(p.x * gScale, -(p.y * gScale));
+}
+
+QPen pennaDi(OdDbEntity* entity)
+{
+    QPen penna;
+    setPenFromLinetype(entity, &penna, g_currentLineType);
+    setPenFromLineWeight(entity, &penna, OdDb::LineWeight(g_currentWeight));
+    setPenFromColor(entity, &penna, g_currentColor);
+    return penna;
+}
+
+Scene* scenaDi(CustomGraphicFloor* parent)
+{
+    return dynamic_cast<Scene*>(parent->scene());
+}
+
+void maniglie(QGraphicsPathItem* item, CustomGraphicFloor* parent)
+{
+    if (Scene* s = scenaDi(parent))
+        s->dxfGraphicsPathAddHndles(item);
+}
+
+// A path from the start point through the points at start + k·step that lie
+// strictly before the end, then to the end point. Steps are counted in
+// integers, so a large parameter cannot stall the walk.
+QPainterPath campiona(const OdDbCurve* curva, double passo)
+{
+    OdGePoint3d inizio, fine;
+    double t0 = 0.0, t1 = 0.0;
+    curva->getStartPoint(inizio);
+    curva->getEndPoint(fine);
+    QPainterPath percorso;
+    percorso.moveTo(mappa(inizio));
+    if (curva->getStartParam(t0) == eOk && curva->getEndParam(t1) == eOk && passo > 0.0
+        && std::isfinite(passo)) {
+        OdGePoint3d punto;
+        for (qint64 k = 1; k <= massimoCampioni; ++k) {
+            const double t = t0 + double(k) * passo;
+            if (!(t < t1))
+                break;
+            curva->getPointAtParam(t, punto);
+            percorso.lineTo(mappa(punto));
+        }
+    }
+    percorso.lineTo(mappa(fine));
+    return percorso;
+}
+
+QGraphicsPathItem* percorsoSotto(const QPainterPath& p, OdDbEntity* e, CustomGraphicFloor* parent)
+{
+    auto* item = new QGraphicsPathItem(p, parent);
+    item->setPen(pennaDi(e));
+    maniglie(item, parent);
+    return item;
+}
+
+}  // namespace
+
+void OdDbLine_Dumper::dump(OdDbEntity* entity, int, CustomGraphicFloor* parent) const
+{
+    auto* linea = OdDbLine::cast(entity);
+    if (!linea)
+        return;
+    OdGePoint3d a, b;
+    linea->getStartPoint(a);
+    linea->getEndPoint(b);
+    auto* item = new QGraphicsLineItem(QLineF(mappa(a), mappa(b)), parent);
+    if (Scene* s = scenaDi(parent))
+        s->dxfLineAddHandles(item);
+    item->setPen(pennaDi(entity));
+}
+
+void OdDbPolyline_Dumper::dump(OdDbEntity* entity, int, CustomGraphicFloor* parent) const
+{
+    auto* p = OdDbPolyline::cast(entity);
+    if (!p)
+        return;
+    auto* item = percorsoSotto(campiona(p, 0.5), entity, parent);
+    item->setZValue(-1000);
+}
+
+void OdDb2dPolyline_Dumper::dump(OdDbEntity* entity, int, CustomGraphicFloor* parent) const
+{
+    auto* p = OdDb2dPolyline::cast(entity);
+    if (!p)
+        return;
+    percorsoSotto(campiona(p, 0.5), entity, parent);
+}
+
+void OdDbArc_Dumper::dump(OdDbEntity* entity, int, CustomGraphicFloor* parent) const
+{
+    auto* arco = OdDbArc::cast(entity);
+    if (!arco)
+        return;
+    const OdGePoint3d c = arco->center();
+    const double r = arco->radius();
+    const QRectF quadrato((c.x - r) * gScale, (-c.y - r) * gScale, 2 * r * gScale, 2 * r * gScale);
+    const double inizio = arco->startAngle() / gradi;
+    double ampiezza = (arco->endAngle() - arco->startAngle()) / gradi;
+    if (arco->startAngle() >= arco->endAngle())
+        ampiezza += 360.0;
+    QPainterPath percorso;
+    percorso.arcMoveTo(quadrato, inizio);
+    percorso.arcTo(quadrato, inizio, ampiezza);
+    percorsoSotto(percorso, entity, parent);
+}
+
+void OdDbCircle_Dumper::dump(OdDbEntity* entity, int, CustomGraphicFloor* parent) const
+{
+    auto* cerchio = OdDbCircle::cast(entity);
+    if (!cerchio)
+        return;
+    const OdGePoint3d c = cerchio->center();
+    const double r = cerchio->radius();
+    auto* item = new QGraphicsEllipseItem(
+        QRectF((c.x - r) * gScale, -((c.y + r) * gScale), 2 * r * gScale, 2 * r * gScale), parent);
+    item->setPen(pennaDi(entity));
+}
+
+void OdDbEllipse_Dumper::dump(OdDbEntity* entity, int, CustomGraphicFloor* parent) const
+{
+    auto* ellisse = OdDbEllipse::cast(entity);
+    if (!ellisse)
+        return;
+    const QPen penna = pennaDi(entity);
+    OdGePoint3d inizio, fine;
+    ellisse->getStartPoint(inizio);
+    ellisse->getEndPoint(fine);
+    QPainterPath percorso;
+    percorso.moveTo(mappa(inizio));
+    // Every 3 degrees of angle: a smooth outline at any size on the plan.
+    const double passo = 3.0 * gradi;
+    const double a0 = ellisse->startAngle();
+    const double a1 = ellisse->endAngle();
+    OdGePoint3d punto;
+    for (qint64 k = 1; k <= massimoCampioni; ++k) {
+        const double a = a0 + double(k) * passo;
+        if (!(a < a1))
+            break;
+        ellisse->getPointAtParam(ellisse->paramAtAngle(a), punto);
+        percorso.lineTo(mappa(punto));
+    }
+    percorso.lineTo(mappa(fine));
+    auto* item = new QGraphicsPathItem(percorso, parent);
+    item->setPen(penna);
+    maniglie(item, parent);
+}
+
+void OdDbSpline_Dumper::dump(OdDbEntity* entity, int, CustomGraphicFloor* parent) const
+{
+    auto* spline = OdDbSpline::cast(entity);
+    if (!spline)
+        return;
+    int grado = 0;
+    std::vector<OdGePoint3d> controllo;
+    std::vector<double> nodi, pesi;
+    spline->getNurbsData(grado, controllo, nodi, pesi);
+    double t0 = 0.0, t1 = 0.0;
+    spline->getStartParam(t0);
+    spline->getEndParam(t1);
+    const double n = double(controllo.size());
+    const double passo = n > 0.0 ? (t1 - t0) / (n * 20.0) : 0.0;
+    percorsoSotto(campiona(spline, passo), entity, parent);
+}
