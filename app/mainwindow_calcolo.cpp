@@ -152,6 +152,11 @@ void preparaMotori(MainWindow& w)
     p.resistenzaElastica[0] = p.resistenzaElastica[1] = 1e6;
     p.resistenzaUltima[0] = p.resistenzaUltima[1] = 1e6;
     motoreInCalcolo(w).tuttoVerificato = true;
+    // Whether the building starts below ground is read from its lowest live
+    // floor as it stands now: deleting that floor, or undoing, leaves no
+    // stale flag behind.
+    const int primo = o.CercaPianoSuperiore(-1);
+    o.primoPianoInterrato = primo >= 0 && w.piani.at(primo)->interrato;
 }
 
 // Marks the runs of the search, which are read for their verdict alone.

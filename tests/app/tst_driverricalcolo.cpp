@@ -15,6 +15,7 @@
 #include "engine/pxcalcoliblocchi.h"
 #include "engine/pxcalcoliordinaria.h"
 #include "model/contestodisegno.h"
+#include "model/customgraphicfloor.h"
 #include "model/tsetto.h"
 #include "testmain.h"
 
@@ -339,8 +340,9 @@ void TestDriverRicalcolo::primoPianoInterrato_data()
 
 void TestDriverRicalcolo::primoPianoInterrato()
 {
-    // The floors manager sets the flag on the ordinary-masonry engine only;
-    // the engine that runs reads its own.
+    // The lowest live floor says whether the building starts below ground,
+    // whatever flag an earlier edit left on the engines; the engine that
+    // runs reads its own.
     QFETCH(int, tipo);
     CatturaMessaggi messaggi(QMessageBox::Ok);
     MainWindow w;
@@ -348,12 +350,20 @@ void TestDriverRicalcolo::primoPianoInterrato()
     e.piano(9.0).setto({0, 0}, {400, 0}).setto({400, 0}, {400, 400});
     w.tipoStruttura = tipo;
     for (bool interrato : {true, false}) {
-        w.calcoliOrdinaria->primoPianoInterrato = interrato;
+        w.piani.first()->interrato = interrato;
+        w.calcoliOrdinaria->primoPianoInterrato = !interrato;
         ricalcola(w);
+        QCOMPARE(w.calcoliOrdinaria->primoPianoInterrato, interrato);
         QCOMPARE(motoreDi(w).primoPianoInterrato, interrato);
         // Three live floors: lambda 0.85, unless the first is underground.
         QCOMPARE(w.calcoliOrdinaria->datiGenerali.ParametriSpettro.lambda, interrato ? 1.0 : 0.85);
     }
+    // The underground floor deleted: the next one up is the lowest, above
+    // ground, and the flag follows it.
+    w.piani.first()->interrato = true;
+    w.cancellaPiano(0);
+    ricalcola(w);
+    QVERIFY(!motoreDi(w).primoPianoInterrato);
 }
 
 void TestDriverRicalcolo::tipoENormativa_data()
