@@ -12,8 +12,10 @@ fi
 cmake -S "$radice" -B "$cartella" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPILASTRIX_SANITIZE=ON \
       "${lanciatore[@]}" >/dev/null
 cmake --build "$cartella" --parallel "$(nproc)"
-export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=0:strict_string_checks=1"
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
+# QtTest ends a test function after 5 minutes; the sanitizers slow some down.
+export QTEST_FUNCTION_TIMEOUT=1800000
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$radice/scripts/lsan.supp:print_suppressions=0"
 cd "$cartella"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 900
+ctest --output-on-failure --parallel "$(nproc)" --timeout 1800

@@ -83,6 +83,16 @@ int tipo(TipoElemento t)
     return tipoDi(t);
 }
 
+// The window's materials in place of its defaults; the template of new
+// material rows stays the window's to free.
+void sostituisciMateriali(MainWindow& w, const QVector<Tmateriale*>& nuovi)
+{
+    for (Tmateriale* m : qAsConst(w.materiali))
+        if (m != w.materialeDefault)
+            delete m;
+    w.materiali = nuovi;
+}
+
 QString scrivi(const QTemporaryDir& dir, const QString& nome, const QByteArray& dati)
 {
     const QString percorso = dir.filePath(nome);
@@ -187,7 +197,7 @@ Ricco costruisciProgettoRicco(MainWindow& w)
     mattoni->nome = QStringLiteral("Mattoni");
     mattoni->retino = 12;
     mattoni->tipoMuratura = 1;
-    w.materiali = {tufo, mattoni};
+    sostituisciMateriali(w, {tufo, mattoni});
 
     auto* striscia = new Tfondrec(w.pianoFondazioni);
     striscia->setLine(QLineF(0, 0, 0, 600));
@@ -773,7 +783,7 @@ void TestCSerialize::byteDiRiferimento()
     m->duttil = 1;
     m->gammaEmme = 2.5;
     m->tipoMuratura = 0;
-    w.materiali = {m};
+    sostituisciMateriali(w, {m});
 
     w.pianoFondazioni->nome = QStringLiteral("F");
     w.pianoFondazioni->quota = 0;
