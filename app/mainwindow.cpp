@@ -183,6 +183,10 @@ MainWindow::~MainWindow()
     delete printer;
     delete brushCorrente;
     delete comboRetini;
+    // The template of new material rows leaves the list when a project is
+    // read or imported, and is kept until the window goes.
+    if (!materiali.contains(materialeDefault))
+        delete materialeDefault;
     qDeleteAll(materiali);
 }
 

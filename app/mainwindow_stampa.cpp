@@ -25,6 +25,7 @@
 #include "editor/scene.h"
 #include "model/customgraphicfloor.h"
 #include "model/gridrect.h"
+#include "model/limitiimmagini.h"
 
 namespace {
 
@@ -221,18 +222,19 @@ void MainWindow::on_actionImage_Import_triggered()
     if (nome.isEmpty())
         return;
 
-    // The header's size is checked before any pixel is decoded, so that a
-    // file claiming a huge image cannot exhaust memory.
-    QImageReader lettore(nome);
-    QImage immagine;
-    if (immagineAmmessa(lettore.size()))
-        immagine = lettore.read();
-    if (immagine.isNull()) {
-        informa(this, QStringLiteral("Image Viewer"),
-                QStringLiteral("Cannot load %1.").arg(QDir::toNativeSeparators(nome)));
+    // The size is read from the header of the frame before any pixel is
+    // decoded, so that a file claiming a huge image cannot exhaust memory, and
+    // the picture budget keeps the project one that opens again once saved.
+    const LimitiImmagini::Lettura letta =
+        LimitiImmagini::leggi(nome, LimitiImmagini::massimoProgetto - LimitiImmagini::byteScena(scene));
+    if (letta.immagine.isNull()) {
+        QString testo = QStringLiteral("Cannot load %1.").arg(QDir::toNativeSeparators(nome));
+        if (letta.rifiutata)
+            testo += QLatin1Char('\n') + letta.motivo;
+        informa(this, QStringLiteral("Image Viewer"), testo);
         return;
     }
-    aggiungiFigura(*this, piano, QPixmap::fromImage(immagine));
+    aggiungiFigura(*this, piano, QPixmap::fromImage(letta.immagine));
 }
 
 void MainWindow::on_actionCopy_triggered()
@@ -258,6 +260,12 @@ void MainWindow::on_actionPaste_triggered()
         return;
     }
     const QImage immagine = QApplication::clipboard()->image();
+    QString motivo;
+    if (!LimitiImmagini::ammessa(immagine, LimitiImmagini::massimoProgetto - LimitiImmagini::byteScena(scene),
+                                 &motivo)) {
+        informa(this, QStringLiteral("Incolla"), motivo);
+        return;
+    }
     QGraphicsPixmapItem* figura = aggiungiFigura(*this, piano, QPixmap::fromImage(immagine));
     figura->setTransformationMode(Qt::SmoothTransformation);
 }

@@ -14,6 +14,13 @@ AddCommand::AddCommand(QGraphicsItem* item, QGraphicsScene* scene, QGraphicsItem
     segnaDocumento(scena);
 }
 
+AddCommand::~AddCommand()
+{
+    // Undone, the element belongs to no scene and to nothing but this.
+    if (!elemento->scene())
+        delete elemento;
+}
+
 void AddCommand::redo()
 {
     elemento->setParentItem(padre);

@@ -10,6 +10,7 @@
 #include <QUndoStack>
 
 #include "app/mainwindow.h"
+#include "editor/addcommand.h"
 #include "editor/nullcommand.h"
 #include "model/customgraphicfloor.h"
 #include "model/customlineitem.h"
@@ -130,11 +131,16 @@ void Scene::abbandonaGesti()
 
 void Scene::scartaElemento(QGraphicsItem* elemento, const QUndoCommand* comando)
 {
+    // Withdrawn, its own addition takes the element with it.
+    const auto* aggiunta = dynamic_cast<const AddCommand*>(comando);
+    const bool propria = aggiunta && aggiunta->elementoAggiunto() == elemento;
     if (ritiraComando(comando)) {
         // Its addition is gone from the history and nothing else refers to it.
-        if (elemento->scene())
-            removeItem(elemento);
-        delete elemento;
+        if (!propria) {
+            if (elemento->scene())
+                removeItem(elemento);
+            delete elemento;
+        }
         return;
     }
     elemento->hide();

@@ -20,6 +20,7 @@
 #include "editor/addcommand.h"
 #include "editor/movecommand.h"
 #include "editor/regoledisegno.h"
+#include "model/documentosenzarisorse.h"
 #include "model/customgraphicfloor.h"
 #include "model/customlineitem.h"
 #include "model/custompolygonitem.h"
@@ -138,7 +139,8 @@ void premiTesto(Scene& s)
     CustomGraphicFloor* piano = s.pianoCorrenteVivo();
     if (!w || !piano)
         return;
-    auto* testo = new QGraphicsTextItem;
+    // Its text can be pasted from anywhere: the document loads nothing it names.
+    QGraphicsTextItem* testo = DocumentoSenzaRisorse::nuovoTesto();
     testo->setRotation(0);
     testo->setFont(s.font());
     testo->setScale(scalaTesto);

@@ -10,13 +10,14 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QImage>
-#include <QImageReader>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QUndoStack>
 #include <QUrl>
 
 #include "app/dialoghimodali.h"
 #include "app/mainwindow.h"
+#include "app/messaggi.h"
 #include "app/stampafoglio.h"
 #include "dialogs/elements/dialogcarpol.h"
 #include "dialogs/elements/parametrifondazionedialog.h"
@@ -27,6 +28,7 @@
 #include "model/customgraphicfloor.h"
 #include "model/customlineitem.h"
 #include "model/custompolygonitem.h"
+#include "model/limitiimmagini.h"
 #include "model/tfondrec.h"
 #include "model/tipoelemento.h"
 #include "model/tmateriale.h"
@@ -233,14 +235,12 @@ QGraphicsPixmapItem* figura(const MainWindow* w, CustomGraphicFloor* piano, cons
     return f;
 }
 
-// The image of a dropped file; null when it is no image, or one too large
-// to hold (the size is read from the header before any pixel is decoded).
-QImage immagineDa(const QUrl& url)
+// A dropped picture that the picture budget refuses is said to the user: a
+// silent refusal would look like a drop that did not arrive.
+void rifiutaFigura(MainWindow* w, const QString& motivo)
 {
-    QImageReader lettore(url.toLocalFile());
-    if (!immagineAmmessa(lettore.size()))
-        return QImage();
-    return lettore.read();
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Immagine"), motivo, QMessageBox::Ok, w);
+    Messaggi::esegui(box);
 }
 
 }  // namespace
@@ -297,8 +297,14 @@ void Scene::dropEvent(QGraphicsSceneDragDropEvent* event)
     if (!piano || !mainWindow)
         return;
 
+    qint64 disponibili = LimitiImmagini::massimoProgetto - LimitiImmagini::byteScena(this);
     if (dati->hasImage()) {
         const QImage immagine = qvariant_cast<QImage>(dati->imageData());
+        QString motivo;
+        if (!LimitiImmagini::ammessa(immagine, disponibili, &motivo)) {
+            rifiutaFigura(mainWindow, motivo);
+            return;
+        }
         figura(mainWindow, piano, QPixmap::fromImage(immagine));
         mainWindow->setWindowModified(true);
         update();
@@ -308,12 +314,17 @@ void Scene::dropEvent(QGraphicsSceneDragDropEvent* event)
     const QList<QUrl> indirizzi = dati->urls();
     const int n = qMin(indirizzi.size(), massimoFigurePerRilascio);
     for (int i = 0; i < n; ++i) {
-        const QImage immagine = immagineDa(indirizzi.at(i));
-        if (immagine.isNull()) {
-            qDebug() << "file not found";
+        // The size is read from the header of the frame before any pixel is
+        // decoded.
+        const LimitiImmagini::Lettura letta = LimitiImmagini::leggi(indirizzi.at(i).toLocalFile(), disponibili);
+        if (letta.immagine.isNull()) {
+            qDebug() << "file not found" << letta.motivo;
+            if (letta.rifiutata)
+                rifiutaFigura(mainWindow, letta.motivo);
             return;
         }
-        QGraphicsPixmapItem* f = figura(mainWindow, piano, QPixmap::fromImage(immagine));
+        QGraphicsPixmapItem* f = figura(mainWindow, piano, QPixmap::fromImage(letta.immagine));
+        disponibili -= LimitiImmagini::byteDecodificati(f->pixmap());
         f->setFlag(QGraphicsItem::ItemIsSelectable);
         f->setFlag(QGraphicsItem::ItemIsMovable);
         f->setPos(event->scenePos());

@@ -25,14 +25,10 @@ struct LetturaElementi {
     // Deepest nesting of item records; an imported drawing needs about six.
     static constexpr int massimaProfondita = 64;
 
-    // Pixels of all the pictures of a file together (a gigabyte decoded).
-    static constexpr qint64 massimoPixel = qint64(1) << 28;
-
     int versione = 103;
     // Makes the snap grips of imported lines and paths; none without it.
     Scene* scena = nullptr;
     qint64 elementiRestanti = massimoElementi;
-    qint64 pixelRestanti = massimoPixel;
     qint64 etichettatiRestanti = massimoEtichettati;
     int profondita = 0;
 };

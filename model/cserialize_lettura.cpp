@@ -31,9 +31,11 @@
 #include "model/customgraphicfloor.h"
 #include "model/customlineitem.h"
 #include "model/custompolygonitem.h"
+#include "model/documentosenzarisorse.h"
 #include "model/dxfgraphicsitem.h"
 #include "model/gridrect.h"
 #include "model/letturacontrollata.h"
+#include "model/limitiimmagini.h"
 #include "model/progettoletto.h"
 #include "model/tfondrec.h"
 #include "model/tgeneraliordntc_marm.h"
@@ -213,14 +215,7 @@ QGraphicsItem* leggiImmagine(QDataStream& s, LetturaElementi& c)
     QPointF offset, pos;
     QPixmap immagine;
     QTransform trasformazione;
-    if (!leggi(s, offset) || !leggi(s, immagine))
-        return nullptr;
-    c.pixelRestanti -= qint64(immagine.width()) * immagine.height();
-    if (c.pixelRestanti < 0) {
-        rifiuta(s);
-        return nullptr;
-    }
-    if (!leggi(s, pos) || !leggi(s, trasformazione))
+    if (!leggi(s, offset) || !leggi(s, immagine) || !leggi(s, pos) || !leggi(s, trasformazione))
         return nullptr;
     auto item = std::make_unique<QGraphicsPixmapItem>(immagine);
     item->setOffset(offset);
@@ -241,8 +236,8 @@ QGraphicsItem* leggiTesto(QDataStream& s, const LetturaElementi& c)
     if (!leggi(s, html) || !leggi(s, rotazione) || !leggi(s, scala) || !leggi(s, pos) || !leggi(s, font)
         || !leggi(s, trasformazione))
         return nullptr;
-    auto item = std::make_unique<QGraphicsTextItem>();
-    item->setHtml(html);
+    std::unique_ptr<QGraphicsTextItem> item(DocumentoSenzaRisorse::nuovoTesto());
+    DocumentoSenzaRisorse::impostaHtml(item.get(), html);
     item->setRotation(rotazione);
     item->setScale(scala);
     item->setPos(pos);
@@ -517,6 +512,9 @@ bool CSerialize::deSerializeGraphics(QGraphicsItem*& item, QDataStream& s, Lettu
 
 bool CSerialize::leggiTutto(const QByteArray& dati, Scene* scene, ProgettoLetto& p)
 {
+    // Every picture of the file, and every texture of its pens, draws on the
+    // one budget that import, drop and paste draw on.
+    LetturaControllata::BilancioImmagini bilancio(LimitiImmagini::massimoProgetto);
     p.dati = dati;
     QBuffer buffer(&p.dati);
     buffer.open(QIODevice::ReadOnly);

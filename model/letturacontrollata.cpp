@@ -1,5 +1,7 @@
 #include "model/letturacontrollata.h"
 
+#include "model/limitiimmagini.h"
+
 #include <QBrush>
 #include <QBuffer>
 #include <QColor>
@@ -11,6 +13,7 @@
 #include <QPixmap>
 #include <QPolygonF>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QTransform>
 
@@ -110,6 +113,9 @@ public:
         return m_grande ? leggiBE32(p) : (quint32(p[3]) << 24) | (quint32(p[2]) << 16) | (quint32(p[1]) << 8) | p[0];
     }
 
+    // Decoded bytes of the pictures met so far.
+    qint64 byteImmagini = 0;
+
     quint8 u8() { return quint8(intero(1)); }
     quint16 u16() { return quint16(intero(2)); }
     quint32 u32() { return quint32(intero(4)); }
@@ -184,7 +190,8 @@ void misuraTrasformazione(Cursore& c)
 }
 
 // A picture as QImage writes it: a non-zero marker and a whole PNG, chunk by
-// chunk up to IEND, whose header names a size within massimoPixel.
+// chunk up to IEND, whose header names a picture within the limit of one
+// picture once decoded (16-bit channels decode to 8 bytes a pixel).
 void misuraImmagine(Cursore& c)
 {
     const qint32 presente = c.i32();
@@ -216,17 +223,25 @@ void misuraImmagine(Cursore& c)
             return;
         }
         if (primo) {
-            if (tipo != "IHDR" || lunghezza < 8) {
+            if (tipo != "IHDR" || lunghezza < 13) {
                 c.invalida();
                 return;
             }
             const qint64 larghezza = leggiBE32(c.qui());
             const qint64 altezza = leggiBE32(c.qui() + 4);
-            if (larghezza <= 0 || altezza <= 0 || larghezza > massimoPixel || altezza > massimoPixel
-                || larghezza * altezza > massimoPixel) {
+            const int profondita = c.qui()[8];
+            if (larghezza <= 0 || altezza <= 0 || larghezza > LimitiImmagini::massimoImmagine
+                || altezza > LimitiImmagini::massimoImmagine) {
                 c.invalida();
                 return;
             }
+            const qint64 byte = LimitiImmagini::byteDecodificati(
+                QSize(int(larghezza), int(altezza)), profondita == 16 ? QImage::Format_RGBA64 : QImage::Format_ARGB32);
+            if (byte > LimitiImmagini::massimoImmagine) {
+                c.invalida();
+                return;
+            }
+            c.byteImmagini += byte;
             primo = false;
         }
         c.salta(qint64(lunghezza) + 4);
@@ -444,6 +459,36 @@ bool leggiSemplice(QDataStream& s, T& v)
 
 }  // namespace
 
+namespace {
+thread_local BilancioImmagini* bilancioAttivo = nullptr;
+}
+
+BilancioImmagini::BilancioImmagini(qint64 byte)
+    : m_restanti(byte), m_esterno(bilancioAttivo)
+{
+    bilancioAttivo = this;
+}
+
+BilancioImmagini::~BilancioImmagini()
+{
+    bilancioAttivo = m_esterno;
+}
+
+bool BilancioImmagini::addebita(qint64 byte)
+{
+    for (const BilancioImmagini* b = this; b; b = b->m_esterno)
+        if (byte > b->m_restanti)
+            return false;
+    for (BilancioImmagini* b = this; b; b = b->m_esterno)
+        b->m_restanti -= byte;
+    return true;
+}
+
+BilancioImmagini* BilancioImmagini::attivo()
+{
+    return bilancioAttivo;
+}
+
 qint64 dettaglio::posizione(QDataStream& s)
 {
     return s.device() ? s.device()->pos() : 0;
@@ -474,6 +519,8 @@ qint64 misura(QDataStream& s, std::initializer_list<Campo> campi)
     }
     switch (c.stato()) {
     case Cursore::Buono:
+        if (c.byteImmagini > 0 && BilancioImmagini::attivo() && !BilancioImmagini::attivo()->addebita(c.byteImmagini))
+            break;
         return c.pos();
     case Cursore::Corto:
         s.setStatus(QDataStream::ReadPastEnd);

@@ -23,7 +23,8 @@ class QTransform;
 // dash pattern or gradient with a forged count allocates whatever it says,
 // and a path loops over it. Each value here is first measured on the bytes
 // still in the stream (a count never exceeds what those bytes can hold,
-// enumerations hold known values, an image is a whole PNG of bounded size),
+// enumerations hold known values, an image is a whole PNG within the
+// picture budget of model/limitiimmagini.h),
 // and only then read, by Qt or by the record's own operator.
 //
 // Every function reads nothing once the stream's status is not Ok. A value
@@ -53,8 +54,30 @@ enum class Campo {
     Immagine,
 };
 
-// Largest picture accepted, in pixels (half a gigabyte decoded).
-constexpr qint64 massimoPixel = qint64(1) << 27;
+// The decoded bytes that the pictures read while it lives may take
+// together (the textures of pens and brushes included). Every picture
+// measured charges each one alive on its thread, and is refused when one of
+// them cannot hold it; with none, a picture is held to the limit of one
+// picture alone.
+class BilancioImmagini
+{
+public:
+    explicit BilancioImmagini(qint64 byte);
+    ~BilancioImmagini();
+    BilancioImmagini(const BilancioImmagini&) = delete;
+    BilancioImmagini& operator=(const BilancioImmagini&) = delete;
+
+    qint64 restanti() const { return m_restanti; }
+    // False, charging nothing, when `byte` do not fit here or in a budget
+    // around this one.
+    bool addebita(qint64 byte);
+
+    static BilancioImmagini* attivo();
+
+private:
+    qint64 m_restanti;
+    BilancioImmagini* m_esterno;
+};
 
 // Bytes left in the stream's device.
 qint64 restanti(QDataStream& s);

@@ -1,13 +1,6 @@
 #include "report/documentorelazione.h"
 
-#include <QVariant>
-
 DocumentoRelazione::DocumentoRelazione(QObject* parent)
-    : QTextDocument(parent)
+    : DocumentoSenzaRisorse(parent)
 {
-}
-
-QVariant DocumentoRelazione::loadResource(int, const QUrl&)
-{
-    return QVariant();
 }

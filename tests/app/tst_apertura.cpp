@@ -105,9 +105,11 @@ void TestApertura::apreEAzzeraLaStoria()
         a.piani.first()->nome = QStringLiteral("Terra");
         auto* cancellato = new CustomGraphicFloor;
         cancellato->cancellato = true;
+        a.scene->addItem(cancellato);
         a.piani.append(cancellato);
         auto* primo = new CustomGraphicFloor;
         primo->nome = QStringLiteral("Primo");
+        a.scene->addItem(primo);
         a.piani.append(primo);
         new Tsetto(QLineF(0, 0, 300, 0), a.piani.first());
         QVERIFY(CSerialize::saveGraphics(percorso, &a));

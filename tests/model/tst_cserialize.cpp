@@ -13,6 +13,8 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QLinearGradient>
+#include <QPainter>
+#include <QTextDocument>
 #include <QPainterPath>
 #include <QPen>
 #include <QTemporaryDir>
@@ -30,6 +32,7 @@
 #include "model/cserialize.h"
 #include "model/customgraphicfloor.h"
 #include "model/customluceitem.h"
+#include "model/documentosenzarisorse.h"
 #include "model/dxfgraphicsitem.h"
 #include "model/gridrect.h"
 #include "model/tfondrec.h"
@@ -56,6 +59,8 @@ private slots:
     void fileDanneggiati();
     void troncamenti();
     void bitInvertiti();
+    void testiSenzaRisorse_data();
+    void testiSenzaRisorse();
 };
 
 namespace {
@@ -76,6 +81,16 @@ QList<T*> figli(QGraphicsItem* item, int tipo)
 int tipo(TipoElemento t)
 {
     return tipoDi(t);
+}
+
+// The window's materials in place of its defaults; the template of new
+// material rows stays the window's to free.
+void sostituisciMateriali(MainWindow& w, const QVector<Tmateriale*>& nuovi)
+{
+    for (Tmateriale* m : qAsConst(w.materiali))
+        if (m != w.materialeDefault)
+            delete m;
+    w.materiali = nuovi;
 }
 
 QString scrivi(const QTemporaryDir& dir, const QString& nome, const QByteArray& dati)
@@ -182,7 +197,7 @@ Ricco costruisciProgettoRicco(MainWindow& w)
     mattoni->nome = QStringLiteral("Mattoni");
     mattoni->retino = 12;
     mattoni->tipoMuratura = 1;
-    w.materiali = {tufo, mattoni};
+    sostituisciMateriali(w, {tufo, mattoni});
 
     auto* striscia = new Tfondrec(w.pianoFondazioni);
     striscia->setLine(QLineF(0, 0, 0, 600));
@@ -768,7 +783,7 @@ void TestCSerialize::byteDiRiferimento()
     m->duttil = 1;
     m->gammaEmme = 2.5;
     m->tipoMuratura = 0;
-    w.materiali = {m};
+    sostituisciMateriali(w, {m});
 
     w.pianoFondazioni->nome = QStringLiteral("F");
     w.pianoFondazioni->quota = 0;
@@ -1024,6 +1039,19 @@ void TestCSerialize::fileDanneggiati_data()
         s.writeRawData("IEND", 4);
         s << quint32(0);
     });
+    // 640 MB once decoded at the 8 bytes a pixel of 16-bit channels: within
+    // the pixel count of old, beyond the limit of one picture.
+    QTest::newRow("immagine a 16 bit di 640 MB") << figlio([](QDataStream& s) {
+        s << qint32(QGraphicsPixmapItem::Type) << QPointF() << qint32(1);
+        s.writeRawData("\x89PNG\r\n\x1a\n", 8);
+        s << quint32(13);
+        s.writeRawData("IHDR", 4);
+        s << quint32(10000) << quint32(8000) << quint8(16) << quint8(6) << quint8(0) << quint8(0) << quint8(0)
+          << quint32(0);
+        s << quint32(0);
+        s.writeRawData("IEND", 4);
+        s << quint32(0);
+    });
     QTest::newRow("immagine troncata") << figlio([](QDataStream& s) {
         QPixmap pm(8, 8);
         pm.fill(Qt::blue);
@@ -1229,3 +1257,85 @@ void TestCSerialize::bitInvertiti()
 
 PILASTRIX_TEST_MAIN(TestCSerialize)
 #include "tst_cserialize.moc"
+
+// A text item of a project names images and style sheets anywhere; opening
+// the project loads none of them, drops the pictures held inline and keeps
+// the text. The pictures named are red: were one loaded, the item would
+// draw red.
+void TestCSerialize::testiSenzaRisorse_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::newRow("dispositivo senza fine") << QStringLiteral("<p>testo<img src=\"/dev/zero\"></p>");
+    QTest::newRow("tre nomi dello stesso") << QStringLiteral(
+        "<p>testo<img src=\"/dev/zero\"><img src=\"file:///dev/zero\"><img src=\"/dev/../dev/zero\"></p>");
+    QTest::newRow("file locale") << QStringLiteral("<p>testo<img src=\"%1\" width=40 height=40></p>");
+    QTest::newRow("file locale come indirizzo")
+        << QStringLiteral("<p>testo<img src=\"file://%1\"></p>");
+    QTest::newRow("sfondo e foglio di stile") << QStringLiteral(
+        "<html><head><link rel=\"stylesheet\" href=\"/dev/zero\"></head>"
+        "<body background=\"%1\"><table background=\"%1\"><tr><td>testo</td></tr></table></body></html>");
+    QTest::newRow("immagine in linea") << QStringLiteral("<p>testo<img src=\"data:image/png;base64,%2\"></p>");
+}
+
+void TestCSerialize::testiSenzaRisorse()
+{
+    QFETCH(QString, html);
+    QTemporaryDir dir;
+    QImage rossa(40, 40, QImage::Format_RGB32);
+    rossa.fill(Qt::red);
+    const QString locale = dir.filePath(QStringLiteral("rossa.png"));
+    QVERIFY(rossa.save(locale));
+    // A 2000 x 2000 red picture inline, 2 MB of text or so.
+    QImage grande(2000, 2000, QImage::Format_RGB32);
+    for (int y = 0; y < grande.height(); ++y)
+        for (int x = 0; x < grande.width(); ++x)
+            grande.setPixel(x, y, qRgb(255, (x * 7 + y * 13) & 0xff, 0));
+    QByteArray png;
+    {
+        QBuffer b(&png);
+        b.open(QIODevice::WriteOnly);
+        grande.save(&b, "PNG");
+    }
+    html = html.arg(locale, QString::fromLatin1(png.toBase64()));
+
+    const QByteArray dati = progettoConFigli(1, [&html](QDataStream& s) {
+        QFont font;
+        font.setPointSize(12);
+        s << qint32(QGraphicsTextItem::Type) << html << 0.0 << 1.0 << QPointF(0, 0) << font << QTransform() << 1.0
+          << qint32(0);
+    });
+    MainWindow w;
+    const QString percorso = scrivi(dir, QStringLiteral("testo.pltw"), dati);
+    CatturaMessaggi messaggi;
+    QElapsedTimer tempo;
+    tempo.start();
+    QVERIFY(w.loadFile(percorso));
+    const auto testi = figli<QGraphicsTextItem>(w.piani[0], QGraphicsTextItem::Type);
+    QCOMPARE(testi.size(), 1);
+    QGraphicsTextItem* testo = testi.first();
+    QTextDocument* documento = testo->document();
+    QVERIFY(qobject_cast<DocumentoSenzaRisorse*>(documento));
+    QVERIFY(documento->toPlainText().contains(QStringLiteral("testo")));
+    QVERIFY(!documento->toHtml().contains(QStringLiteral("data:")));
+
+    // Lay the text out and draw it, as the view would.
+    QImage disegno(400, 200, QImage::Format_RGB32);
+    disegno.fill(Qt::white);
+    {
+        QPainter p(&disegno);
+        documento->drawContents(&p);
+    }
+    QVERIFY2(tempo.elapsed() < 1000, qPrintable(QString::number(tempo.elapsed())));
+    int rossi = 0;
+    for (int y = 0; y < disegno.height(); ++y)
+        for (int x = 0; x < disegno.width(); ++x)
+            rossi += qRed(disegno.pixel(x, y)) == 255 && qBlue(disegno.pixel(x, y)) == 0;
+    QCOMPARE(rossi, 0);
+    QCOMPARE(messaggi.quanti(), 0);
+
+    // Saved again, the text goes without the inline picture.
+    QVERIFY(CSerialize::saveGraphics(percorso, &w));
+    QFile salvato(percorso);
+    QVERIFY(salvato.open(QIODevice::ReadOnly));
+    QVERIFY(salvato.size() < 100000);
+}

@@ -233,7 +233,11 @@ void TestReportWindow::nessunaRisorsaCaricata()
     vistaDi(w)->document()->size();  // lays the document out, images included
     QVERIFY(tempo.elapsed() < 5000);
     QVERIFY(vistaDi(w)->toPlainText().startsWith(QStringLiteral("Testo")));
-    QVERIFY(vistaDi(w)->document()->resource(QTextDocument::ImageResource, QUrl::fromLocalFile(immagine.fileName())).isNull());
+    // What the document offers for the image is its empty point, never the
+    // file's picture (Qt opens the file itself when it is offered nothing).
+    const QVariant risorsa =
+        vistaDi(w)->document()->resource(QTextDocument::ImageResource, QUrl::fromLocalFile(immagine.fileName()));
+    QVERIFY(risorsa.isNull() || qvariant_cast<QImage>(risorsa).size() != QSize(8, 8));
 }
 
 void TestReportWindow::salvaERiapre()
