@@ -545,11 +545,11 @@ private slots:
         MainWindow w;
         Edificio b(w);
         b.piano(3.0)
-            .setto({1500, -1500}, {2500, -1500}, 40)
-            .setto({1500, -1500}, {1500, -800}, 40)
-            .setto({2500, -1500}, {2500, -800}, 40)
-            .setto({1500, -800}, {2500, -800}, 40)
-            .carico(Edificio::rettangolo(1500, -1500, 1000, 700), 0.5, 0.2, 0.3);
+            .setto({600, -1800}, {1400, -1800}, 40)
+            .setto({600, -1800}, {600, -1100}, 40)
+            .setto({1400, -1800}, {1400, -1100}, 40)
+            .setto({600, -1100}, {1400, -1100}, 40)
+            .carico(Edificio::rettangolo(600, -1800, 800, 700), 0.5, 0.2, 0.3);
         b.ultimoCarico()->colore = QColor(0, 200, 0);
         for (Tsetto* s : b.settiDi(0))
             s->classeColore = 2;
@@ -557,6 +557,7 @@ private slots:
         gl3DWindow* f = apri(w);
         QVERIFY(QTest::qWaitForWindowExposed(f->finestraVista));
         const QColor muro = w.calcoliOrdinaria->scalaColori[2].colore;
+        QVERIFY2(mostra(f, muro, 0.005), "the walls' colour is not in the frame from the default camera");
         f->modificatore->vistaChanged(0);
         QVERIFY2(mostra(f, muro, 0.01), "the walls' colour is not in the frame from the front");
         f->modificatore->vistaChanged(4);
