@@ -59,8 +59,10 @@ private:
 using OdCmColor = OdCmEntityColor;
 
 namespace OdDb {
-// Lineweights in hundredths of a millimetre, with three special values.
-enum LineWeight {
+// Lineweights in hundredths of a millimetre, with three special values. The
+// underlying type is fixed: every step of the series (up to 211) must be a
+// value the type can hold, not only the named ones.
+enum LineWeight : int {
     kLnWt000 = 0,
     kLnWtByLayer = -1,
     kLnWtByBlock = -2,
