@@ -3,7 +3,8 @@
 set -euo pipefail
 pacchetti=(qtbase5-dev qtdeclarative5-dev qt3d5-dev libgl1-mesa-dri xvfb xauth
            fonts-dejavu-core cmake ninja-build g++ libtess2-tulip-5.4
-           qhelpgenerator-qt5 qt5-assistant libbenchmark-dev qttranslations5-l10n)
+           qhelpgenerator-qt5 qt5-assistant libbenchmark-dev qttranslations5-l10n
+           python3-ezdxf)
 mancanti=()
 for p in "${pacchetti[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || mancanti+=("$p")
