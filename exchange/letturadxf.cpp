@@ -739,6 +739,7 @@ private:
                 break;
             }
         qint64 anelli = -1;
+        const size_t inizio = k;
         for (; k < n; ++k) {
             if (cc[k].codice == 2 && h->m_schema.isEmpty())
                 h->m_schema = stringa(cc[k].testo.trimmed());
@@ -749,6 +750,10 @@ private:
                 ++k;
                 break;
             }
+        }
+        if (anelli < 0 && k >= n) {
+            anelli = 0;  // a hatch that names no loops has none
+            k = inizio;
         }
         if (anelli < 0 || anelli > qint64(n - k))
             guasto();

@@ -50,6 +50,9 @@ private slots:
     void nomiDeiPiani_data();
     void nomiDeiPiani();
     void testiEscapati();
+    void testoRuotato();
+    void tratteggiLetti_data();
+    void tratteggiLetti();
     void comandoEsporta();
     void erroriDelComando();
 };
@@ -442,6 +445,65 @@ void TestEsportaDxf::testiEscapati()
                 QCOMPARE(toQString(multi[0]->contents()), QStringLiteral("C:\\\\dati\\\\\\{x\\}\\PΩ riga"));
             }
         }
+}
+
+void TestEsportaDxf::testoRuotato()
+{
+    Modello m;
+    const double diritto = tutte<OdDbMText>(*m.riempi())[0]->textHeight();
+    QVERIFY(diritto > 0.0);
+    // 30 degrees clockwise on screen, twice the size.
+    m.testo->setTransform(QTransform().rotate(30).scale(2, 2));
+    const auto db = m.riempi();
+    const OdDbMText* t = tutte<OdDbMText>(*db)[0];
+    QVERIFY(std::fabs(t->rotation() + M_PI / 6) < 1e-12);
+    QVERIFY(std::fabs(t->textHeight() - 2 * diritto) < 1e-9);
+}
+
+void TestEsportaDxf::tratteggiLetti_data()
+{
+    QTest::addColumn<QByteArray>("anelli");
+    QTest::addColumn<QString>("punti");  // empty: the file is refused
+    QTest::newRow("nessun anello") << QByteArray() << "-";
+    QTest::newRow("polilinea con curvature")
+        << QByteArray("91\n1\n92\n3\n72\n1\n73\n1\n93\n3\n10\n0\n20\n0\n42\n0.5\n10\n4\n20\n0\n10\n4\n20\n3\n97\n0\n")
+        << "0.000,0.000 4.000,0.000 4.000,3.000";
+    QTest::newRow("lati")
+        << QByteArray("91\n1\n92\n1\n93\n2\n72\n1\n10\n0\n20\n0\n11\n5\n21\n0\n72\n1\n10\n5\n20\n0\n11\n0\n21\n0\n97\n0\n")
+        << "0.000,0.000 5.000,0.000";
+    QTest::newRow("vertici oltre il file") << QByteArray("91\n1\n92\n2\n93\n1000000\n10\n0\n20\n0\n") << QString();
+    QTest::newRow("anelli oltre il file") << QByteArray("91\n99999\n92\n2\n93\n0\n") << QString();
+    QTest::newRow("sorgenti oltre il file") << QByteArray("91\n1\n92\n2\n93\n0\n97\n50\n") << QString();
+}
+
+void TestEsportaDxf::tratteggiLetti()
+{
+    QFETCH(QByteArray, anelli);
+    QFETCH(QString, punti);
+    const QByteArray dati = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+                            "0\nHATCH\n8\n0\n100\nAcDbHatch\n2\nANSI31\n70\n0\n71\n1\n"
+                            + anelli + "75\n0\n76\n1\n52\n45\n41\n2.5\n78\n1\n53\n45\n43\n0\n44\n0\n45\n1\n46\n1\n79\n0\n"
+                            "0\nENDSEC\n0\nEOF\n";
+    std::unique_ptr<OdDbDatabase> db;
+    try {
+        db = LetturaDxf::leggi(dati);
+    } catch (const OdError&) {
+        QVERIFY(punti.isEmpty());
+        return;
+    }
+    QVERIFY(!punti.isEmpty());
+    const auto h = tutte<OdDbHatch>(*db);
+    QCOMPARE(h.size(), size_t(1));
+    QCOMPARE(toQString(h[0]->patternName()), QStringLiteral("ANSI31"));
+    QCOMPARE(h[0]->patternScale(), 2.5);
+    QVERIFY(std::fabs(h[0]->patternAngle() - M_PI / 4) < 1e-12);
+    QVERIFY(h[0]->associative());
+    if (punti == QLatin1String("-")) {
+        QCOMPARE(h[0]->numLoops(), 0);
+        return;
+    }
+    QCOMPARE(h[0]->numLoops(), 1);
+    QCOMPARE(::punti(h[0]->m_anelli[0]), punti);
 }
 
 void TestEsportaDxf::comandoEsporta()
