@@ -188,7 +188,9 @@ void TestEsportaDxf::fileDiRiferimento()
     const QByteArray dati = scrivi(*m.riempi(), versione, binario);
     const QString nome = QStringLiteral("%1%2.dxf").arg(nomiVersioni[versione], binario ? "_binario" : "");
     lascia(nome, dati);
-    const QString percorso = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../data/esportazione/") + nome;
+    const QString cartella = QFINDTESTDATA("../data/esportazione");
+    QVERIFY(!cartella.isEmpty());
+    const QString percorso = cartella + QLatin1Char('/') + nome;
     if (qEnvironmentVariableIsSet("PILASTRIX_RIGENERA")) {
         QFile f(percorso);
         QVERIFY(f.open(QIODevice::WriteOnly));
