@@ -338,6 +338,8 @@ private slots:
     void on_actionParametri_colori_triggered();
     // "DWG-DXF" of the "Importa" menu.
     void on_actionDWG_DXF_triggered();
+    // "DWG-DXF" of the "Esporta" menu.
+    void on_actionDWG_DXF_2_triggered();
 
 protected:
     // Offers to save a modified document; the window stays open when the

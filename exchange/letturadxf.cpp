@@ -658,6 +658,8 @@ private:
             e = testoMultiplo(r);
         } else if (t == "INSERT") {
             e = inserto(r);
+        } else if (t == "HATCH") {
+            e = tratteggio(r);
         } else if (t == "ATTRIB" || t == "VERTEX" || t == "SEQEND") {
             m_lettore.errore(QStringLiteral("%1 fuori sequenza").arg(QString::fromLatin1(t)));
         } else {
@@ -719,6 +721,96 @@ private:
             fine += duePi;
         if (fine <= inizio)
             fine += duePi;
+    }
+
+    // A hatch: its pattern and its loops. A polyline loop gives its
+    // vertices; a loop of edges gives the points its edges name, in order.
+    // Every count is checked against the pairs that follow it.
+    std::unique_ptr<OdDbEntity> tratteggio(const Record& r)
+    {
+        auto h = std::make_unique<OdDbHatch>();
+        const std::vector<Coppia>& cc = r.coppie;
+        const size_t n = cc.size();
+        auto guasto = [this] { m_lettore.errore(QStringLiteral("tratteggio non valido")); };
+        size_t k = 0;
+        for (size_t j = 0; j < n; ++j)
+            if (cc[j].codice == 100 && cc[j].testo.trimmed() == "AcDbHatch") {
+                k = j + 1;
+                break;
+            }
+        qint64 anelli = -1;
+        const size_t inizio = k;
+        for (; k < n; ++k) {
+            if (cc[k].codice == 2 && h->m_schema.isEmpty())
+                h->m_schema = stringa(cc[k].testo.trimmed());
+            else if (cc[k].codice == 71)
+                h->m_associativo = cc[k].intero != 0;
+            else if (cc[k].codice == 91) {
+                anelli = cc[k].intero;
+                ++k;
+                break;
+            }
+        }
+        if (anelli < 0 && k >= n) {
+            anelli = 0;  // a hatch that names no loops has none
+            k = inizio;
+        }
+        if (anelli < 0 || anelli > qint64(n - k))
+            guasto();
+        for (qint64 a = 0; a < anelli; ++a) {
+            if (k >= n || cc[k].codice != 92)
+                guasto();
+            const bool polilinea = cc[k++].intero & 2;
+            std::vector<OdGePoint3d> punti;
+            if (polilinea) {
+                bool conBulge = false;
+                while (k < n && cc[k].codice != 93) {
+                    if (cc[k].codice == 72)
+                        conBulge = cc[k].intero != 0;
+                    ++k;
+                }
+                if (k >= n)
+                    guasto();
+                const qint64 vertici = cc[k++].intero;
+                if (vertici < 0 || vertici > qint64(n - k) / 2)
+                    guasto();
+                for (qint64 v = 0; v < vertici; ++v) {
+                    if (k + 1 >= n || cc[k].codice != 10 || cc[k + 1].codice != 20)
+                        guasto();
+                    punti.push_back({misura(cc[k].reale), misura(cc[k + 1].reale), 0.0});
+                    k += 2;
+                    if (conBulge && k < n && cc[k].codice == 42)
+                        ++k;
+                }
+            } else {
+                for (; k < n && cc[k].codice != 97 && cc[k].codice != 92; ++k)
+                    if (cc[k].codice == 10 && k + 1 < n && cc[k + 1].codice == 20) {
+                        const OdGePoint3d q{misura(cc[k].reale), misura(cc[k + 1].reale), 0.0};
+                        if (punti.empty() || punti.back().x != q.x || punti.back().y != q.y)
+                            punti.push_back(q);
+                    }
+            }
+            if (k < n && cc[k].codice == 97) {
+                const qint64 sorgenti = cc[k++].intero;
+                if (sorgenti < 0 || sorgenti > qint64(n - k))
+                    guasto();
+                k += size_t(sorgenti);
+            }
+            h->m_anelli.push_back(std::move(punti));
+        }
+        for (; k < n; ++k) {
+            if (cc[k].codice == 75)
+                h->m_stile = int(cc[k].intero);
+            else if (cc[k].codice == 76)
+                h->m_tipoSchema = int(cc[k].intero);
+            else if (cc[k].codice == 52)
+                h->m_angolo = angolo(cc[k].reale);
+            else if (cc[k].codice == 41)
+                h->m_scala = misura(cc[k].reale);
+            else if (cc[k].codice == 78)
+                break;  // the pattern's own lines follow
+        }
+        return h;
     }
 
     void leggiVerticiLeggeri(const Record& r, OdDbPolyline& p)

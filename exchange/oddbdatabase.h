@@ -100,6 +100,10 @@ public:
     OD_DICHIARA_CLASSE(OdDbLinetypeTableRecord)
     OdString comments() const { return m_descrizione; }
     OdString m_descrizione;
+    // Dash lengths (negative for gaps) and the length of the whole pattern;
+    // none for a continuous line.
+    std::vector<double> m_trattini;
+    double m_lunghezzaSchema = 0.0;
 };
 
 class OdDbTextStyleTableRecord : public OdDbSymbolTableRecord
@@ -112,6 +116,8 @@ public:
     OdString m_font;
     double m_altezza = 0.0;
     double m_larghezza = 1.0;
+    double m_altezzaPrecedente = 0.2;
+    OdString m_carattere;  // the typeface of a TrueType font
 };
 
 // A block: its entities in their order, its base point and, for a layout's

@@ -341,3 +341,15 @@ OdResult OdDbBlockReference::estensioneLimitata(OdGeExtents3d& e, int profondita
     e = r;
     return eOk;
 }
+
+OdResult OdDbHatch::getGeomExtents(OdGeExtents3d& e) const
+{
+    OdGeExtents3d r;
+    for (const auto& anello : m_anelli)
+        for (const OdGePoint3d& p : anello)
+            r.addPoint(p);
+    if (!r.isValid())
+        return eInvalidExtents;
+    e = r;
+    return eOk;
+}

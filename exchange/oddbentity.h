@@ -316,6 +316,30 @@ public:
     double m_passoRighe = 0.0;
 };
 
+// A hatch: a pattern over the area its loops bound. Each loop is a closed
+// outline of straight segments; the pattern is predefined and named, with its
+// scale and its angle in radians.
+class OdDbHatch : public OdDbEntity
+{
+public:
+    OD_DICHIARA_CLASSE(OdDbHatch)
+    enum HatchPatternType { kUserDefined = 0, kPreDefined = 1, kCustomDefined = 2 };
+    OdString patternName() const { return m_schema; }
+    double patternScale() const { return m_scala; }
+    double patternAngle() const { return m_angolo; }
+    bool associative() const { return m_associativo; }
+    int numLoops() const { return int(m_anelli.size()); }
+    OdResult getGeomExtents(OdGeExtents3d& e) const override;
+
+    OdString m_schema;
+    int m_tipoSchema = kPreDefined;
+    double m_scala = 1.0;
+    double m_angolo = 0.0;
+    int m_stile = 0;  // 0 normal
+    bool m_associativo = false;
+    std::vector<std::vector<OdGePoint3d>> m_anelli;
+};
+
 // Classes the exchange names only to tell them apart.
 #define OD_SOLO_CLASSE(Classe) \
     struct Classe { static OdRxClass* desc(); };
@@ -333,7 +357,6 @@ OD_SOLO_CLASSE(OdDbArcAlignedText)
 OD_SOLO_CLASSE(OdDbBody)
 OD_SOLO_CLASSE(OdDbFace)
 OD_SOLO_CLASSE(OdDbFcf)
-OD_SOLO_CLASSE(OdDbHatch)
 OD_SOLO_CLASSE(OdDbLeader)
 OD_SOLO_CLASSE(OdDbMline)
 OD_SOLO_CLASSE(OdDbOle2Frame)

@@ -1,0 +1,584 @@
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGraphicsTextItem>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+#include <cmath>
+
+#include "app/mainwindow.h"
+#include "catturadialoghi.h"
+#include "catturadialoghifile.h"
+#include "catturamessaggi.h"
+#include "edificio.h"
+#include "exchange/conversionikit.h"
+#include "exchange/dbfiller.h"
+#include "exchange/dialogexportdxfdwg.h"
+#include "exchange/esportazionedxf.h"
+#include "exchange/letturadxf.h"
+#include "exchange/oddbentity.h"
+#include "exchange/scritturadxf.h"
+#include "model/customgraphicfloor.h"
+#include "model/gridrect.h"
+#include "model/tfondrec.h"
+#include "model/tpolcar.h"
+#include "model/tsetto.h"
+#include "testmain.h"
+#include "ui_mainwindow.h"
+
+// The model written as a drawing: what the drawing holds, byte for byte
+// against stored files in every version, read back by the program's own
+// reader, and the export command with its dialogs and failures. Every file
+// written here is also left in build/tests/dxf-esportati for an independent
+// reader to check.
+class TestEsportaDxf : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void fileDiRiferimento_data();
+    void fileDiRiferimento();
+    void andataRitorno_data();
+    void andataRitorno();
+    void griglia_data();
+    void griglia();
+    void decideIlFlagNonLaVista();
+    void nomiDeiPiani_data();
+    void nomiDeiPiani();
+    void testiEscapati();
+    void testoRuotato();
+    void tratteggiLetti_data();
+    void tratteggiLetti();
+    void comandoEsporta();
+    void erroriDelComando();
+};
+
+namespace {
+
+const QDateTime dataFissa(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC);
+
+QString cartellaEsportati()
+{
+    const QString c = QCoreApplication::applicationDirPath() + QStringLiteral("/dxf-esportati");
+    QDir().mkpath(c);
+    return c;
+}
+
+void lascia(const QString& nome, const QByteArray& dati)
+{
+    QFile f(cartellaEsportati() + QLatin1Char('/') + nome);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(dati);
+}
+
+// A small model: a sheet of 1000 x 500 with a 100 grid, a foundation
+// strip, one floor with two walls, a load polygon and a free text.
+struct Modello {
+    MainWindow w;
+    Edificio e{w};
+    QGraphicsTextItem* testo = nullptr;
+
+    explicit Modello(const QString& nomePiano = QStringLiteral("Piano terra"))
+    {
+        w.foglio->setRect(0, -500, 1000, 500);
+        w.foglio->intervallo = 100.0;
+        e.piano(3.0).setto({0, 0}, {400, 0}).carico(Edificio::rettangolo(0, 0, 400, 300), 0.5, 0.2, 0.3);
+        e.ultimoSetto()->nome = QStringLiteral("S1");
+        e.ultimoCarico()->nome = QStringLiteral("C1");
+        e.setto({400, 0}, {400, 300});
+        e.ultimoSetto()->nome = QStringLiteral("S2");
+        e.ultimoPiano()->nome = nomePiano;
+        e.fondazione({0, 0}, {400, 0});
+        e.ultimaFondazione()->nome = QStringLiteral("F1");
+        testo = new QGraphicsTextItem(QStringLiteral("Solaio\nlatero-cemento"), e.ultimoPiano());
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(20);
+        testo->setFont(f);
+        testo->setPos(50, 150);
+    }
+
+    std::shared_ptr<OdDbDatabase> riempi()
+    {
+        auto db = OdDbDatabase::nuovo();
+        DbFiller().fillDatabase(db.get(), &w);
+        return db;
+    }
+};
+
+QByteArray scrivi(const OdDbDatabase& db, int versione, bool binario)
+{
+    ScritturaDxf::Opzioni o;
+    o.binario = binario;
+    o.versione = OdDb::DwgVersion(EsportazioneDxf::codiceVersione(versione));
+    o.data = dataFissa;
+    return ScritturaDxf::scrivi(db, o);
+}
+
+const OdDbBlockTableRecord* modelSpace(const OdDbDatabase& db)
+{
+    auto* t = OdDbSymbolTable::cast(db.getBlockTableId().openObject());
+    return OdDbBlockTableRecord::cast(t->getAt(OdString("*Model_Space")).openObject());
+}
+
+template <class E>
+std::vector<const E*> tutte(const OdDbDatabase& db)
+{
+    std::vector<const E*> r;
+    for (const OdDbObjectId& id : modelSpace(db)->entita()) {
+        auto* x = OdDbEntity::cast(id.openObject());
+        if (x && x->isA() == E::desc())
+            r.push_back(static_cast<const E*>(x));
+    }
+    return r;
+}
+
+QStringList layer(const OdDbDatabase& db)
+{
+    QStringList r;
+    for (const OdDbObjectId& id : OdDbSymbolTable::cast(db.getLayerTableId().openObject())->record())
+        r << toQString(OdDbSymbolTableRecord::cast(id.openObject())->getName());
+    return r;
+}
+
+QString punti(const std::vector<OdGePoint3d>& v)
+{
+    QStringList r;
+    for (const OdGePoint3d& p : v)
+        r << QStringLiteral("%1,%2").arg(p.x, 0, 'f', 3).arg(p.y, 0, 'f', 3);
+    return r.join(QLatin1Char(' '));
+}
+
+QString punti(const OdDbPolyline& p)
+{
+    std::vector<OdGePoint3d> v;
+    for (const VerticePolilinea& x : p.m_vertici)
+        v.push_back(x.punto);
+    return punti(v);
+}
+
+const char* const nomiVersioni[8] = {"r12", "r13", "r14", "r2000", "r2004", "r2007", "r2010", "r2013"};
+
+}  // namespace
+
+void TestEsportaDxf::initTestCase()
+{
+    QVERIFY(QDir(cartellaEsportati()).exists());
+}
+
+void TestEsportaDxf::fileDiRiferimento_data()
+{
+    QTest::addColumn<int>("versione");
+    QTest::addColumn<bool>("binario");
+    for (int v : {0, 3, 4, 5, 6, 7})
+        for (bool b : {false, true})
+            QTest::addRow("%s%s", nomiVersioni[v], b ? " binario" : "") << v << b;
+}
+
+// Set PILASTRIX_RIGENERA=1 to write the stored files again after a wanted
+// change of the output.
+void TestEsportaDxf::fileDiRiferimento()
+{
+    QFETCH(int, versione);
+    QFETCH(bool, binario);
+    Modello m;
+    const QByteArray dati = scrivi(*m.riempi(), versione, binario);
+    const QString nome = QStringLiteral("%1%2.dxf").arg(nomiVersioni[versione], binario ? "_binario" : "");
+    lascia(nome, dati);
+    const QString cartella = QFINDTESTDATA("../data/esportazione");
+    QVERIFY(!cartella.isEmpty());
+    const QString percorso = cartella + QLatin1Char('/') + nome;
+    if (qEnvironmentVariableIsSet("PILASTRIX_RIGENERA")) {
+        QFile f(percorso);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(dati);
+    }
+    QFile f(percorso);
+    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(percorso));
+    QCOMPARE(dati, f.readAll());
+    // R13 and R14 are written as R2000.
+    if (versione == 3) {
+        const auto db = m.riempi();
+        QCOMPARE(scrivi(*db, 1, binario), dati);
+        QCOMPARE(scrivi(*db, 2, binario), dati);
+    }
+}
+
+void TestEsportaDxf::andataRitorno_data()
+{
+    fileDiRiferimento_data();
+}
+
+void TestEsportaDxf::andataRitorno()
+{
+    QFETCH(int, versione);
+    QFETCH(bool, binario);
+    Modello m;
+    const auto scritto = m.riempi();
+    const auto letto = LetturaDxf::leggi(scrivi(*scritto, versione, binario));
+    const bool r12 = versione == 0;
+
+    QCOMPARE(letto->originalFileType(), binario ? 2 : 1);
+    QCOMPARE(QString::fromLatin1(OdDb::DwgVersionToStr(letto->originalFileVersion())),
+             QString::fromLatin1(OdDb::DwgVersionToStr(ScritturaDxf::versioneScritta(EsportazioneDxf::codiceVersione(versione)))));
+    QCOMPARE(layer(*letto), r12 ? QStringList({"0", "FONDAZIONI", "PIANO_TERRA"})
+                                : QStringList({"0", "Fondazioni", "Piano terra"}));
+    const QString piano = r12 ? QStringLiteral("PIANO_TERRA") : QStringLiteral("Piano terra");
+
+    // Outlines: the strip, the two walls and the load polygon, closed, with
+    // the same vertices.
+    const auto polilineeScritte = tutte<OdDbPolyline>(*scritto);
+    std::vector<const OdDbPolyline*> polilineeLette;
+    for (const OdDbObjectId& id : modelSpace(*letto)->entita())
+        if (auto* p = OdDbPolyline::cast(id.openObject()))
+            polilineeLette.push_back(p);
+    QCOMPARE(polilineeLette.size(), size_t(4));
+    for (size_t k = 0; k < 4; ++k) {
+        QVERIFY(polilineeLette[k]->isClosed());
+        QCOMPARE(punti(*polilineeLette[k]), punti(*polilineeScritte[k]));
+        QCOMPARE(toQString(polilineeLette[k]->layer()), k == 0 ? (r12 ? "FONDAZIONI" : "Fondazioni") : piano);
+    }
+    QCOMPARE(polilineeLette[1]->lineWeight(), r12 ? OdDb::kLnWtByLayer : OdDb::LineWeight(18));
+
+    // Hatches over the walls and the load polygon, on the outlines.
+    const auto tratteggi = tutte<OdDbHatch>(*letto);
+    if (r12) {
+        QVERIFY(tratteggi.empty());
+    } else {
+        QCOMPARE(tratteggi.size(), size_t(3));
+        QCOMPARE(toQString(tratteggi[0]->patternName()), QStringLiteral("ANGLE"));
+        QCOMPARE(tratteggi[0]->patternScale(), 10.0);
+        QVERIFY(std::fabs(tratteggi[0]->patternAngle() - 0.5) < 1e-12);
+        QCOMPARE(toQString(tratteggi[1]->patternName()), QStringLiteral("ANSI31"));
+        QCOMPARE(tratteggi[1]->patternScale(), 100.0);
+        QCOMPARE(tratteggi[1]->numLoops(), 1);
+        QCOMPARE(punti(tratteggi[1]->m_anelli[0]), punti(*polilineeScritte[2]));
+        QCOMPARE(toQString(tratteggi[2]->layer()), piano);
+        // Colours: true colour from R2004, the nearest index before.
+        if (versione >= 4)
+            QVERIFY(tratteggi[0]->color().isByColor() && tratteggi[0]->color().blue() == 200);
+        else
+            QCOMPARE(tratteggi[0]->color().colorIndex(), ScritturaDxf::indiceVicino(0, 0, 200));
+    }
+
+    // Names, and the free text: one multi-line text, or in R12 a text per line.
+    QStringList testi;
+    for (const OdDbText* t : tutte<OdDbText>(*letto))
+        testi << toQString(t->textString());
+    const auto multi = tutte<OdDbMText>(*letto);
+    if (r12) {
+        testi.sort();
+        QCOMPARE(testi, QStringList({"C1", "F1", "S1", "S2", "Solaio", "latero-cemento"}));
+        QVERIFY(multi.empty());
+    } else {
+        QCOMPARE(testi, QStringList({"F1", "S1", "C1", "S2"}));
+        QCOMPARE(multi.size(), size_t(1));
+        QCOMPARE(toQString(multi[0]->contents()), QStringLiteral("Solaio\\Platero-cemento"));
+        QCOMPARE(multi[0]->location().x, 50.0);
+        QCOMPARE(multi[0]->location().y, -150.0);
+        QCOMPARE(toQString(multi[0]->layer()), piano);
+    }
+}
+
+void TestEsportaDxf::griglia_data()
+{
+    QTest::addColumn<QRectF>("foglio");
+    QTest::addColumn<double>("passo");
+    QTest::addColumn<int>("verticali");
+    QTest::addColumn<int>("orizzontali");
+    QTest::addColumn<double>("ultimaX");
+    QTest::newRow("1000 x 500, passo 100") << QRectF(0, -500, 1000, 500) << 100.0 << 11 << 6 << 1000.0;
+    QTest::newRow("larghezza 1050") << QRectF(0, -500, 1050, 500) << 100.0 << 11 << 6 << 1000.0;
+    QTest::newRow("passo sotto 1 cm") << QRectF(0, -500, 1000, 500) << 0.5 << 0 << 0 << 0.0;
+    QTest::newRow("passo nullo") << QRectF(0, -500, 1000, 500) << 0.0 << 0 << 0 << 0.0;
+}
+
+void TestEsportaDxf::griglia()
+{
+    QFETCH(QRectF, foglio);
+    QFETCH(double, passo);
+    QFETCH(int, verticali);
+    QFETCH(int, orizzontali);
+    QFETCH(double, ultimaX);
+    MainWindow w;
+    w.foglio->setRect(foglio);
+    w.foglio->intervallo = passo;
+    w.foglio->setVisible(false);  // written whether or not the plan shows it
+    auto db = OdDbDatabase::nuovo();
+    DbFiller().fillDatabase(db.get(), &w);
+    QCOMPARE(db->getEXTMIN().y, 0.0);
+    QCOMPARE(db->getEXTMAX().x, foglio.width());
+    QCOMPARE(db->getEXTMAX().y, 500.0);
+    int v = 0, o = 0;
+    double x = -1.0;
+    for (const OdDbLine* l : tutte<OdDbLine>(*db)) {
+        QCOMPARE(toQString(l->linetype()), QStringLiteral("DASHED"));
+        if (l->m_inizio.x == l->m_fine.x) {
+            ++v;
+            x = l->m_inizio.x;
+            QCOMPARE(l->m_fine.y - l->m_inizio.y, 500.0);
+        } else {
+            ++o;
+        }
+    }
+    QCOMPARE(v, verticali);
+    QCOMPARE(o, orizzontali);
+    if (verticali)
+        QCOMPARE(x, ultimaX);
+    // A model without elements still gets the linetype, the style and the
+    // empty layer "Fondazioni".
+    QCOMPARE(layer(*db), QStringList({"0", "Fondazioni"}));
+    QVERIFY(!OdDbSymbolTable::cast(db->getLinetypeTableId().openObject())->getAt(OdString("DASHED")).isNull());
+    QVERIFY(!OdDbSymbolTable::cast(db->getTextStyleTableId().openObject())->getAt(OdString("OdaTtfStyle")).isNull());
+}
+
+void TestEsportaDxf::decideIlFlagNonLaVista()
+{
+    Modello m;
+    CustomGraphicFloor* piano = m.e.ultimoPiano();
+    // A floor the plan does not show, foundations hidden: all is written.
+    piano->setVisible(false);
+    m.w.pianoFondazioni->setVisible(false);
+    auto db = m.riempi();
+    QCOMPARE(tutte<OdDbPolyline>(*db).size(), size_t(4));
+    QCOMPARE(tutte<OdDbHatch>(*db).size(), size_t(3));
+    QCOMPARE(tutte<OdDbMText>(*db).size(), size_t(1));
+
+    // Deleted elements and a text the user deleted (hidden) are left out.
+    m.e.settoDi(0, 1)->cancellato = true;
+    m.e.ultimoCarico()->cancellato = true;
+    m.e.ultimaFondazione()->cancellato = true;
+    m.testo->setVisible(false);
+    db = m.riempi();
+    QCOMPARE(tutte<OdDbPolyline>(*db).size(), size_t(1));
+    QCOMPARE(tutte<OdDbHatch>(*db).size(), size_t(1));
+    QVERIFY(tutte<OdDbMText>(*db).empty());
+    QStringList nomi;
+    for (const OdDbText* t : tutte<OdDbText>(*db))
+        nomi << toQString(t->textString());
+    QCOMPARE(nomi, QStringList({"S1"}));
+
+    // A deleted floor gets no layer.
+    piano->cancellato = true;
+    db = m.riempi();
+    QCOMPARE(layer(*db), QStringList({"0", "Fondazioni"}));
+    QVERIFY(tutte<OdDbMText>(*db).empty());
+}
+
+void TestEsportaDxf::nomiDeiPiani_data()
+{
+    QTest::addColumn<QStringList>("nomi");
+    QTest::addColumn<QStringList>("attesi");
+    QTest::newRow("a capo, barre, accenti")
+        << QStringList{"Piano\nprimo", "Sottotetto 1/2", "Città \\ è"}
+        << QStringList{"0", "Fondazioni", "Piano_primo", "Sottotetto 1_2", "Città _ è"};
+    QTest::newRow("vuoti, doppi, riservati")
+        << QStringList{"", "", "Piano", "PIANO", "Fondazioni", "0"}
+        << QStringList{"0", "Fondazioni", "_", "__2", "Piano", "PIANO_2", "Fondazioni_2", "0_2"};
+}
+
+void TestEsportaDxf::nomiDeiPiani()
+{
+    QFETCH(QStringList, nomi);
+    QFETCH(QStringList, attesi);
+    MainWindow w;
+    Edificio e(w);
+    for (int k = 0; k < nomi.size(); ++k) {
+        e.piano(3.0 * (k + 1)).setto({0, 0}, {400, 0});
+        e.ultimoPiano()->nome = nomi[k];
+        auto* t = new QGraphicsTextItem(QStringLiteral("{\\testo %1}").arg(k), e.ultimoPiano());
+        t->setPos(10, 10);
+    }
+    auto db = OdDbDatabase::nuovo();
+    DbFiller().fillDatabase(db.get(), &w);
+    QCOMPARE(layer(*db), attesi);
+    // Every version reads back, with as many layers, each name unique.
+    for (int v : {0, 3, 5, 7})
+        for (bool b : {false, true}) {
+            const QByteArray dati = scrivi(*db, v, b);
+            lascia(QStringLiteral("nomi_%1_%2%3.dxf").arg(QTest::currentDataTag()).arg(nomiVersioni[v]).arg(b ? "_binario" : "").replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char(',')), dati);
+            std::unique_ptr<OdDbDatabase> letto;
+            try {
+                letto = LetturaDxf::leggi(dati);
+            } catch (const OdError& err) {
+                QFAIL(qPrintable(err.description()));
+            }
+            const QStringList l = layer(*letto);
+            QCOMPARE(l.size(), attesi.size());
+            QSet<QString> unici;
+            for (const QString& n : l)
+                unici.insert(n.toUpper());
+            QCOMPARE(unici.size(), l.size());
+            if (v >= 5)
+                QCOMPARE(l, attesi);  // UTF-8: the accents travel as they are
+            else if (v == 3)
+                QCOMPARE(l, attesi);  // Windows-1252 holds them too
+        }
+}
+
+void TestEsportaDxf::testiEscapati()
+{
+    QCOMPARE(DbFiller::contenutoMText(QStringLiteral("a\\b{c}\nd\r\ne")), QStringLiteral("a\\\\b\\{c\\}\\Pd\\Pe"));
+
+    Modello m;
+    m.testo->setPlainText(QStringLiteral("C:\\dati\\{x}\nΩ riga"));
+    m.e.ultimoSetto()->nome = QStringLiteral("S\n2\r0");
+    const QString prima = m.testo->toHtml();
+    const auto db = m.riempi();
+    QCOMPARE(m.testo->toHtml(), prima);  // measuring left the item as it was
+    for (int v : {0, 3, 5})
+        for (bool b : {false, true}) {
+            const QByteArray dati = scrivi(*db, v, b);
+            lascia(QStringLiteral("testi_%1%2.dxf").arg(nomiVersioni[v], b ? "_binario" : ""), dati);
+            const auto letto = LetturaDxf::leggi(dati);
+            QStringList testi;
+            for (const OdDbText* t : tutte<OdDbText>(*letto))
+                testi << toQString(t->textString());
+            QVERIFY2(testi.contains(QStringLiteral("S 2 0")), qPrintable(testi.join('|')));
+            if (v == 0) {
+                QVERIFY2(testi.contains(QStringLiteral("C:\\dati\\{x}")), qPrintable(testi.join('|')));
+                QVERIFY2(testi.contains(QStringLiteral("Ω riga")), qPrintable(testi.join('|')));
+            } else {
+                const auto multi = tutte<OdDbMText>(*letto);
+                QCOMPARE(multi.size(), size_t(1));
+                QCOMPARE(toQString(multi[0]->contents()), QStringLiteral("C:\\\\dati\\\\\\{x\\}\\PΩ riga"));
+            }
+        }
+}
+
+void TestEsportaDxf::testoRuotato()
+{
+    Modello m;
+    const double diritto = tutte<OdDbMText>(*m.riempi())[0]->textHeight();
+    QVERIFY(diritto > 0.0);
+    // 30 degrees clockwise on screen, twice the size.
+    m.testo->setTransform(QTransform().rotate(30).scale(2, 2));
+    const auto db = m.riempi();
+    const OdDbMText* t = tutte<OdDbMText>(*db)[0];
+    QVERIFY(std::fabs(t->rotation() + M_PI / 6) < 1e-12);
+    QVERIFY(std::fabs(t->textHeight() - 2 * diritto) < 1e-9);
+}
+
+void TestEsportaDxf::tratteggiLetti_data()
+{
+    QTest::addColumn<QByteArray>("anelli");
+    QTest::addColumn<QString>("punti");  // empty: the file is refused
+    QTest::newRow("nessun anello") << QByteArray() << "-";
+    QTest::newRow("polilinea con curvature")
+        << QByteArray("91\n1\n92\n3\n72\n1\n73\n1\n93\n3\n10\n0\n20\n0\n42\n0.5\n10\n4\n20\n0\n10\n4\n20\n3\n97\n0\n")
+        << "0.000,0.000 4.000,0.000 4.000,3.000";
+    QTest::newRow("lati")
+        << QByteArray("91\n1\n92\n1\n93\n2\n72\n1\n10\n0\n20\n0\n11\n5\n21\n0\n72\n1\n10\n5\n20\n0\n11\n0\n21\n0\n97\n0\n")
+        << "0.000,0.000 5.000,0.000";
+    QTest::newRow("vertici oltre il file") << QByteArray("91\n1\n92\n2\n93\n1000000\n10\n0\n20\n0\n") << QString();
+    QTest::newRow("anelli oltre il file") << QByteArray("91\n99999\n92\n2\n93\n0\n") << QString();
+    QTest::newRow("sorgenti oltre il file") << QByteArray("91\n1\n92\n2\n93\n0\n97\n50\n") << QString();
+}
+
+void TestEsportaDxf::tratteggiLetti()
+{
+    QFETCH(QByteArray, anelli);
+    QFETCH(QString, punti);
+    const QByteArray dati = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+                            "0\nHATCH\n8\n0\n100\nAcDbHatch\n2\nANSI31\n70\n0\n71\n1\n"
+                            + anelli + "75\n0\n76\n1\n52\n45\n41\n2.5\n78\n1\n53\n45\n43\n0\n44\n0\n45\n1\n46\n1\n79\n0\n"
+                            "0\nENDSEC\n0\nEOF\n";
+    std::unique_ptr<OdDbDatabase> db;
+    try {
+        db = LetturaDxf::leggi(dati);
+    } catch (const OdError&) {
+        QVERIFY(punti.isEmpty());
+        return;
+    }
+    QVERIFY(!punti.isEmpty());
+    const auto h = tutte<OdDbHatch>(*db);
+    QCOMPARE(h.size(), size_t(1));
+    QCOMPARE(toQString(h[0]->patternName()), QStringLiteral("ANSI31"));
+    QCOMPARE(h[0]->patternScale(), 2.5);
+    QVERIFY(std::fabs(h[0]->patternAngle() - M_PI / 4) < 1e-12);
+    QVERIFY(h[0]->associative());
+    if (punti == QLatin1String("-")) {
+        QCOMPARE(h[0]->numLoops(), 0);
+        return;
+    }
+    QCOMPARE(h[0]->numLoops(), 1);
+    QCOMPARE(::punti(h[0]->m_anelli[0]), punti);
+}
+
+void TestEsportaDxf::comandoEsporta()
+{
+    Modello m;
+    QTemporaryDir dir;
+    const QString percorso = dir.filePath(QStringLiteral("modello.dxf"));
+    {
+        QFile vecchio(percorso);
+        QVERIFY(vecchio.open(QIODevice::WriteOnly));
+        vecchio.write(QByteArray(100000, 'x'));
+    }
+    const int passi = m.w.undoStack->count();
+    const bool daRicalcolare = m.w.daRicalcolare;
+    m.w.daRicalcolare = !daRicalcolare;
+
+    // The options dialog opens on "Dxf" with "Dwg" not selectable; choose
+    // "Dxb" and "ACAD2010".
+    int tipoIniziale = -1;
+    bool dwgAbilitato = true;
+    CatturaDialoghi dialoghi([&](QDialog& d) {
+        auto* tipo = d.findChild<QComboBox*>(QStringLiteral("comboBox_Tipo"));
+        tipoIniziale = tipo->currentIndex();
+        dwgAbilitato = qobject_cast<QStandardItemModel*>(tipo->model())->item(0)->isEnabled();
+        tipo->setCurrentIndex(2);
+        d.findChild<QComboBox*>(QStringLiteral("comboBox_Versione"))->setCurrentIndex(6);
+        return int(QDialog::Accepted);
+    });
+    CatturaDialoghiFile file({percorso});
+    CatturaMessaggi messaggi;
+    m.w.ui->actionDWG_DXF_2->trigger();
+    QCOMPARE(tipoIniziale, 1);
+    QVERIFY(!dwgAbilitato);
+    QCOMPARE(file.quante(), 1);
+    QCOMPARE(file.richieste()[0].titolo, QStringLiteral("Salva documento DWG"));
+    QCOMPARE(file.richieste()[0].filtro, QStringLiteral("Salva documento Dxb (*.dxb)"));
+    QCOMPARE(messaggi.quanti(), 0);
+    const auto letto = LetturaDxf::leggiFile(percorso);
+    QCOMPARE(letto->originalFileType(), 2);
+    QCOMPARE(letto->originalFileVersion(), OdDb::kDHL_1024);
+    QCOMPARE(tutte<OdDbHatch>(*letto).size(), size_t(3));
+    // Only read: no undo step, the recalculation flag as it was.
+    QCOMPARE(m.w.undoStack->count(), passi);
+    QCOMPARE(m.w.daRicalcolare, !daRicalcolare);
+
+    // Cancelling the options asks for no file.
+    dialoghi.rispondi(CatturaDialoghi::annulla);
+    m.w.ui->actionDWG_DXF_2->trigger();
+    QCOMPARE(file.quante(), 1);
+}
+
+void TestEsportaDxf::erroriDelComando()
+{
+    Modello m;
+    QTemporaryDir dir;
+    // A DWG is refused, and nothing is written.
+    const QString dwg = dir.filePath(QStringLiteral("x.dwg"));
+    QVERIFY(!EsportazioneDxf::esporta(&m.w, 0, 0, dwg).isEmpty());
+    QVERIFY(!QFile::exists(dwg));
+    QCOMPARE(EsportazioneDxf::filtro(5), QString());
+    QCOMPARE(EsportazioneDxf::codiceVersione(-1), 31);
+    QCOMPARE(EsportazioneDxf::codiceVersione(8), 31);
+
+    // A place where no file can be made: a box, and an earlier file under a
+    // folder that cannot be written stays as it was.
+    CatturaDialoghi dialoghi(CatturaDialoghi::accetta);
+    CatturaDialoghiFile file({dir.filePath(QStringLiteral("manca/x.dxf"))});
+    CatturaMessaggi messaggi(QMessageBox::Ok);
+    m.w.ui->actionDWG_DXF_2->trigger();
+    QCOMPARE(messaggi.quanti(), 1);
+    QVERIFY(messaggi.boxes()[0].testo.contains(QStringLiteral("manca")));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("manca/x.dxf"))));
+}
+
+PILASTRIX_TEST_MAIN(TestEsportaDxf)
+#include "tst_esportadxf.moc"
