@@ -112,6 +112,11 @@ public:
     OdString m_font;
     double m_altezza = 0.0;
     double m_larghezza = 1.0;
+    // A TrueType style names its typeface and its weight and slant apart
+    // from the font file; a shape-font style leaves them empty and off.
+    OdString m_carattere;
+    bool m_grassetto = false;
+    bool m_corsivo = false;
 };
 
 // A block: its entities in their order, its base point and, for a layout's
