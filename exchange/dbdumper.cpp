@@ -147,8 +147,6 @@ void DbDumper::dumpBlocks(OdDbDatabase* db, int indent)
                         m_app->processEvents();
                 }
             }
-            if (!g_limiti.prendi())
-                break;
             ++contatore;
             g_currentColor.setRGB(0, 0, 0);
             g_currentLineType = OdString("CONTINUOUS");
@@ -168,7 +166,7 @@ void DbDumper::avvisaSeIncompleto() const
 {
     QStringList motivi;
     if (g_limiti.esaurito)
-        motivi << QObject::tr("Raggiunto il limite di %L1 entità per importazione: il resto del disegno è stato tralasciato.")
+        motivi << QObject::tr("Raggiunto il limite di %1 entità per importazione: il resto del disegno è stato tralasciato.")
                       .arg(g_limiti.massimo);
     if (g_limiti.tralasciati > 0)
         motivi << QObject::tr("%1 inserimenti di blocchi che contengono se stessi o annidati oltre %2 livelli sono stati tralasciati.")

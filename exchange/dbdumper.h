@@ -28,12 +28,13 @@ extern int g_currentWeight;
 extern std::vector<OdString> g_attributeText;
 
 // Inserts multiply the entities of their blocks: a few bytes of drawing can
-// ask for billions of items, or put a block inside itself. One import builds
-// at most `massimo` entities, inserts included (about four items each, so a
-// project holding the layer still opens), draws no block inside itself and
-// nests inserts at most `massimaProfondita` deep.
+// ask for billions of items, or put a block inside itself. The inserts of one
+// import build at most `massimo` entities, nested inserts included (about four
+// items each, so a project holding the layer still opens and the import takes
+// seconds), draw no block inside itself and nest at most `massimaProfondita`
+// deep. The layout's own entities are bounded by the file's size.
 struct LimitiImportazione {
-    static constexpr qint64 massimoPredefinito = 250000;
+    static constexpr qint64 massimoPredefinito = 100000;
     static constexpr int massimaProfondita = 32;
     qint64 massimo = massimoPredefinito;
     qint64 costruite = 0;

@@ -119,14 +119,19 @@ void passoAvanzamento(MainWindow* finestra)
     etichetta->setText(QStringLiteral("%1 %").arg(nuovo));
     // Block entities count once per insert, past the bar's maximum: then the
     // percentage changes at every entity, and a repaint of the whole plan
-    // each time would make an import quadratic. Events wait a tenth of a
-    // second between two rounds.
+    // each time would make an import quadratic.
+    // The wait grows to ten times what the last round took, so that the
+    // repaints of a plan that grows take a tenth of the import at most.
     static QElapsedTimer ultimoGiro;
-    if (ultimoGiro.isValid() && ultimoGiro.elapsed() < 100)
+    static qint64 attesa = 100;
+    if (ultimoGiro.isValid() && ultimoGiro.elapsed() < attesa)
         return;
-    ultimoGiro.start();
+    QElapsedTimer durata;
+    durata.start();
     if (QCoreApplication* app = QCoreApplication::instance())
         app->processEvents();
+    attesa = std::max<qint64>(100, 10 * durata.elapsed());
+    ultimoGiro.start();
 }
 
 // What the by-block entities of an insert's block inherit from it.

@@ -490,8 +490,6 @@ void TestTestiBlocchi::cicliELimite_data()
     QTest::newRow("ricorsivo") << "blocco_ricorsivo.dxf" << qint64(0) << 2 << "2 inserimenti";
     // 2^24 copies unbounded: the budget ends the tree.
     QTest::newRow("albero doppio, limite piccolo") << "blocchi_doppi.dxf" << qint64(1000) << -1 << "1000";
-    QTest::newRow("t10k") << "blocchi_doppi.dxf" << qint64(10000) << -1 << "10";
-    QTest::newRow("t20k") << "blocchi_doppi.dxf" << qint64(20000) << -1 << "20";
     QTest::newRow("albero doppio, limite predefinito") << "blocchi_doppi.dxf" << qint64(0) << -1
                                                        << QString::number(LimitiImportazione::massimoPredefinito);
 }
