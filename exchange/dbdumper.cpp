@@ -4,11 +4,13 @@
 #include <QDebug>
 #include <QGraphicsRectItem>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPen>
 #include <QProgressBar>
 #include <QStatusBar>
 
 #include "app/mainwindow.h"
+#include "app/messaggi.h"
 #include "editor/scene.h"
 #include "exchange/conversionikit.h"
 #include "exchange/oddbentity.h"
@@ -21,6 +23,17 @@ OdCmColor g_currentColor;
 OdString g_currentLineType;
 int g_currentWeight = 0;
 std::vector<OdString> g_attributeText;
+LimitiImportazione g_limiti;
+
+bool LimitiImportazione::prendi()
+{
+    if (costruite >= massimo) {
+        esaurito = true;
+        return false;
+    }
+    ++costruite;
+    return true;
+}
 
 DbDumper::DbDumper(Scene* scene, CustomGraphicFloor* floor, QStatusBar* statusBar, QCoreApplication* app,
                    QString filePath, double scale, OdString layoutBlockName)
@@ -33,6 +46,10 @@ DbDumper::DbDumper(Scene* scene, CustomGraphicFloor* floor, QStatusBar* statusBa
       m_nomeBloccoLayout(layoutBlockName)
 {
     gScale = scale;
+    g_limiti = LimitiImportazione();
+    // Attribute texts that no definition took belong to the import that
+    // queued them.
+    g_attributeText.clear();
     m_barra->setTextVisible(false);
     m_barra->setObjectName(QStringLiteral("ProgressBar"));
     m_etichetta->setObjectName(QStringLiteral("StatusLabel"));
@@ -44,6 +61,8 @@ DbDumper::DbDumper(Scene* scene, CustomGraphicFloor* floor, QStatusBar* statusBa
 
 DbDumper::~DbDumper()
 {
+    g_attributeText.clear();
+    g_limiti.blocchiAperti.clear();
     delete m_barra;
     delete m_etichetta;
     if (m_app)
@@ -140,6 +159,26 @@ void DbDumper::dumpBlocks(OdDbDatabase* db, int indent)
         m_radice->setPos(p);
         cornice->setPos(p);
     }
+    avvisaSeIncompleto();
+}
+
+void DbDumper::avvisaSeIncompleto() const
+{
+    QStringList motivi;
+    if (g_limiti.esaurito)
+        motivi << QObject::tr("Raggiunto il limite di %1 entità per importazione: il resto del disegno è stato tralasciato.")
+                      .arg(g_limiti.massimo);
+    if (g_limiti.tralasciati > 0)
+        motivi << QObject::tr("%1 inserimenti di blocchi che contengono se stessi o annidati oltre %2 livelli sono stati tralasciati.")
+                      .arg(g_limiti.tralasciati)
+                      .arg(LimitiImportazione::massimaProfondita);
+    if (motivi.isEmpty())
+        return;
+    // No parent: the window stays disabled for the length of the import.
+    QMessageBox box(QMessageBox::Warning, QObject::tr("Importa DWG-DXF"),
+                    QObject::tr("Il disegno %1 è stato importato solo in parte.").arg(m_percorso), QMessageBox::Ok);
+    box.setInformativeText(motivi.join(QLatin1Char('\n')));
+    Messaggi::esegui(box);
 }
 
 void DbDumper::dumpEntity(const OdDbObjectId& id, int indent)

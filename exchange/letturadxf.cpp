@@ -458,12 +458,31 @@ private:
             s->m_font = stringa(r.testo(3));
             s->m_altezza = misura(r.reale(40));
             s->m_larghezza = misura(r.reale(41, 1.0));
+            leggiCarattere(r, *s);
             tabella(m_db->m_tabellaStili)->m_record.push_back(m_db->aggiungi(std::move(s)));
         } else if (r.tipo == "BLOCK_RECORD") {
             OdDbBlockTableRecord* b = blocco(nome);
             m_db->impostaHandle(b, handleDi(r.testo(5)));
             if (const Coppia* c = r.trova(340))
                 m_layoutDiBlocco.push_back({b, handleDi(c->testo)});
+        }
+    }
+
+    // The typeface of a TrueType style lies in the style's extended data of
+    // the application "ACAD": its name (1000) and its flags (1071), where
+    // bit 24 is italic and bit 25 bold.
+    void leggiCarattere(const Record& r, OdDbTextStyleTableRecord& s)
+    {
+        bool acad = false;
+        for (const Coppia& c : r.coppie) {
+            if (c.codice == 1001)
+                acad = c.testo.trimmed() == "ACAD";
+            else if (acad && c.codice == 1000 && s.m_carattere.isEmpty())
+                s.m_carattere = stringa(c.testo);
+            else if (acad && c.codice == 1071) {
+                s.m_corsivo = c.intero & 0x1000000;
+                s.m_grassetto = c.intero & 0x2000000;
+            }
         }
     }
 
@@ -543,6 +562,7 @@ private:
             return;
         if (!destinazione)
             destinazione = blocco(OdString(e->m_paperSpace ? "*Paper_Space" : "*Model_Space"));
+        e->m_bloccoProprietario = destinazione->objectId();
         destinazione->m_entita.push_back(m_db->aggiungi(std::move(e)));
     }
 

@@ -117,7 +117,11 @@ public:
     double m_altezza = 0.0;
     double m_larghezza = 1.0;
     double m_altezzaPrecedente = 0.2;
-    OdString m_carattere;  // the typeface of a TrueType font
+    // A TrueType style names its typeface and its weight and slant apart
+    // from the font file; a shape-font style leaves them empty and off.
+    OdString m_carattere;
+    bool m_grassetto = false;
+    bool m_corsivo = false;
 };
 
 // A block: its entities in their order, its base point and, for a layout's

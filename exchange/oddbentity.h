@@ -20,6 +20,8 @@ public:
     OdDb::LineWeight lineWeight() const { return m_spessore; }
     bool isVisible() const { return m_visibile; }
     bool inPaperSpace() const { return m_paperSpace; }
+    // The block record that holds the entity; null for one outside any.
+    OdDbObjectId blockId() const { return m_bloccoProprietario; }
     // The box of the entity's geometry; eInvalidExtents when it has none.
     virtual OdResult getGeomExtents(OdGeExtents3d& e) const;
 
@@ -30,6 +32,7 @@ public:
     OdDb::LineWeight m_spessore = OdDb::kLnWtByLayer;
     bool m_visibile = true;
     bool m_paperSpace = false;
+    OdDbObjectId m_bloccoProprietario;
 };
 
 // An entity of a class that carries nothing the exchange reads: it keeps
