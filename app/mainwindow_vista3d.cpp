@@ -16,7 +16,10 @@
 
 void MainWindow::on_actionVista_3D_2_triggered()
 {
-    if (!finestra3D || !finestra3D->vista3D) {
+    // A window just built holds the plan as it stands: only a kept one is
+    // rebuilt.
+    const bool nuova = !finestra3D || !finestra3D->vista3D;
+    if (nuova) {
         delete finestra3D.data();
         finestra3D = new gl3DWindow(scene);
         // Top-level like the report: it goes with the document window.
@@ -27,7 +30,8 @@ void MainWindow::on_actionVista_3D_2_triggered()
     finestra3D->finestraVista->setWindowTitle(QStringLiteral("Vista 3D: ") + windowTitle());
     finestra3D->finestraVista->show();
     finestra3D->finestraVista->raise();
-    finestra3D->updateScene();
+    if (!nuova)
+        finestra3D->updateScene();
 }
 
 void MainWindow::on_actionAggiorna_Vista_3D_2_triggered()

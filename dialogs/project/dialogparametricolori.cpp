@@ -170,21 +170,15 @@ bool DialogParametriColori::salvaParametriDefault()
 bool DialogParametriColori::leggiParametriDefault()
 {
     const QString percorso = FilePredefiniti::percorsoLetturaImpostazioni(FileImpostazioni::nomeColori);
-    QByteArray dati;
     QString errore;
-    switch (FilePredefiniti::leggi(percorso, FileImpostazioni::byteColori, dati, errore)) {
-    case FilePredefiniti::Esito::Assente:
+    const auto esito = FilePredefiniti::leggiImpostazioni(
+        percorso, FileImpostazioni::byteColori,
+        [this](const QByteArray& dati, QString& e) { return FileImpostazioni::applicaColori(dati, *mainWindow, e); },
+        errore);
+    if (esito == FilePredefiniti::Esito::Letto)
+        return true;
+    if (esito == FilePredefiniti::Esito::Assente)
         return false;
-    case FilePredefiniti::Esito::TroppoGrande:
-        errore = QStringLiteral("il file è più lungo di %1 byte").arg(FileImpostazioni::byteColori);
-        break;
-    case FilePredefiniti::Esito::Illeggibile:
-        break;
-    case FilePredefiniti::Esito::Letto:
-        if (FileImpostazioni::applicaColori(dati, *mainWindow, errore))
-            return true;
-        break;
-    }
     avvisa(QStringLiteral("Impossibile leggere la scala dei colori"),
            QStringLiteral("%1: %2. La scala resta quella di prima.").arg(percorso, errore));
     return false;

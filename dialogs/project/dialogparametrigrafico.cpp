@@ -146,23 +146,17 @@ bool DialogParametriGrafico::salvaParametriDefault()
 bool DialogParametriGrafico::leggiParametriDefault()
 {
     const QString percorso = FilePredefiniti::percorsoLetturaImpostazioni(FileImpostazioni::nomeGrafico);
-    QByteArray dati;
     QString errore;
-    switch (FilePredefiniti::leggi(percorso, FileImpostazioni::byteGrafico, dati, errore)) {
-    case FilePredefiniti::Esito::Assente:
-        return false;
-    case FilePredefiniti::Esito::TroppoGrande:
-        errore = QStringLiteral("il file è più lungo di %1 byte").arg(FileImpostazioni::byteGrafico);
-        break;
-    case FilePredefiniti::Esito::Illeggibile:
-        break;
-    case FilePredefiniti::Esito::Letto:
-        if (FileImpostazioni::applicaGrafico(dati, *mainWindow, errore)) {
-            FileImpostazioni::applicaFlagGrafici(*mainWindow);
-            return true;
-        }
-        break;
+    const auto esito = FilePredefiniti::leggiImpostazioni(
+        percorso, FileImpostazioni::byteGrafico,
+        [this](const QByteArray& dati, QString& e) { return FileImpostazioni::applicaGrafico(dati, *mainWindow, e); },
+        errore);
+    if (esito == FilePredefiniti::Esito::Letto) {
+        FileImpostazioni::applicaFlagGrafici(*mainWindow);
+        return true;
     }
+    if (esito == FilePredefiniti::Esito::Assente)
+        return false;
     avvisa(QStringLiteral("Impossibile leggere i parametri del grafico"),
            QStringLiteral("%1: %2. I parametri restano quelli di prima.").arg(percorso, errore));
     return false;

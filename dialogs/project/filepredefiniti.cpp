@@ -61,3 +61,16 @@ bool FilePredefiniti::scrivi(const QString& percorso, const QByteArray& dati, QS
     }
     return true;
 }
+
+FilePredefiniti::Esito FilePredefiniti::leggiImpostazioni(
+    const QString& percorso, qint64 dimensione, const std::function<bool(const QByteArray&, QString&)>& applica,
+    QString& errore)
+{
+    QByteArray dati;
+    const Esito esito = leggi(percorso, dimensione, dati, errore);
+    if (esito == Esito::TroppoGrande)
+        errore = QStringLiteral("il file è più lungo di %1 byte").arg(dimensione);
+    if (esito != Esito::Letto || applica(dati, errore))
+        return esito;
+    return Esito::Illeggibile;
+}

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // Where the user's default files live, and their bounded reading and atomic
 // writing. Each file is written into the application-data folder.
 namespace FilePredefiniti {
@@ -28,6 +30,12 @@ enum class Esito {
 
 // The whole file, when it opens and holds at most `massimo` bytes.
 Esito leggi(const QString& percorso, qint64 massimo, QByteArray& dati, QString& errore);
+
+// A settings file of exactly the bytes `applica` takes: Letto once applied,
+// Assente when there is none; otherwise nothing was applied and `errore`
+// says why.
+Esito leggiImpostazioni(const QString& percorso, qint64 dimensione,
+                        const std::function<bool(const QByteArray&, QString&)>& applica, QString& errore);
 
 // Replaces the file whole, or leaves the old one; false with the reason.
 bool scrivi(const QString& percorso, const QByteArray& dati, QString& errore);
