@@ -15,6 +15,7 @@
 #include "editor/scene.h"
 #include "model/customluceitem.h"
 #include "model/tipoelemento.h"
+#include "categoriaaccesa.h"
 #include "testmain.h"
 
 namespace {
@@ -213,6 +214,7 @@ void TestCameraItem::riallineaManiglie()
     c.setLine(nuova);
     QCOMPARE(maniglia(c, 0)->pos(), lineaProva.p1());
 
+    const CategoriaAccesa accesa("default");
     QTest::ignoreMessage(QtDebugMsg, "tipo elemento non trattato: 65545");
     c.updateHandle();
     QCOMPARE(maniglia(c, 0)->pos(), nuova.p1());
