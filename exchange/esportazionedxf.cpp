@@ -1,6 +1,7 @@
 #include "exchange/esportazionedxf.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include "app/mainwindow.h"
@@ -14,9 +15,26 @@ QString EsportazioneDxf::filtro(int tipo)
     switch (tipo) {
     case 0: return QCoreApplication::translate("MainWindow", "Salva documento DWG (*.dwg)");
     case 1: return QCoreApplication::translate("MainWindow", "Salva documento DXF (*.dxf)");
-    case 2: return QCoreApplication::translate("MainWindow", "Salva documento Dxb (*.dxb)");
+    case 2: return QCoreApplication::translate("MainWindow", "Salva documento DXF binario (*.dxf)");
     default: return QString();
     }
+}
+
+QString EsportazioneDxf::titolo(int tipo)
+{
+    switch (tipo) {
+    case 0: return QCoreApplication::translate("MainWindow", "Salva documento DWG");
+    case 1: return QCoreApplication::translate("MainWindow", "Salva documento DXF");
+    case 2: return QCoreApplication::translate("MainWindow", "Salva documento DXF binario");
+    default: return QString();
+    }
+}
+
+QString EsportazioneDxf::conEstensione(const QString& nome)
+{
+    if (nome.isEmpty() || !QFileInfo(nome).suffix().isEmpty())
+        return nome;
+    return nome + QLatin1String(".dxf");
 }
 
 int EsportazioneDxf::codiceVersione(int indice)

@@ -9,9 +9,12 @@ class MainWindow;
 // versions the options dialog offers, and the write itself.
 namespace EsportazioneDxf {
 
-// Filter of the save dialog for a file type (0 "Dwg", 1 "Dxf", 2 "Dxb");
-// empty for any other.
+// Filter and caption of the save dialog for a file type (0 "Dwg", 1 "Dxf",
+// 2 "Dxb"): a binary DXF is a ".dxf" file too. Empty for any other type.
 QString filtro(int tipo);
+QString titolo(int tipo);
+// The name the export writes: a name typed without an extension gets ".dxf".
+QString conEstensione(const QString& nome);
 // The version code of a version index (0 "ACAD12" to 7 "ACAD2014"); 31 for
 // an index outside the list.
 int codiceVersione(int indice);

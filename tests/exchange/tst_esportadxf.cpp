@@ -54,6 +54,10 @@ private slots:
     void tratteggiLetti_data();
     void tratteggiLetti();
     void comandoEsporta();
+    void nomiDelFile_data();
+    void nomiDelFile();
+    void estensione_data();
+    void estensione();
     void erroriDelComando();
 };
 
@@ -534,15 +538,18 @@ void TestEsportaDxf::comandoEsporta()
         d.findChild<QComboBox*>(QStringLiteral("comboBox_Versione"))->setCurrentIndex(6);
         return int(QDialog::Accepted);
     });
-    CatturaDialoghiFile file({percorso});
+    // The name is typed without an extension: the file gets ".dxf" and
+    // replaces the earlier one of that name.
+    CatturaDialoghiFile file({dir.filePath(QStringLiteral("modello"))});
     CatturaMessaggi messaggi;
     m.w.ui->actionDWG_DXF_2->trigger();
     QCOMPARE(tipoIniziale, 1);
     QVERIFY(!dwgAbilitato);
     QCOMPARE(file.quante(), 1);
-    QCOMPARE(file.richieste()[0].titolo, QStringLiteral("Salva documento DWG"));
-    QCOMPARE(file.richieste()[0].filtro, QStringLiteral("Salva documento Dxb (*.dxb)"));
+    QCOMPARE(file.richieste()[0].titolo, QStringLiteral("Salva documento DXF binario"));
+    QCOMPARE(file.richieste()[0].filtro, QStringLiteral("Salva documento DXF binario (*.dxf)"));
     QCOMPARE(messaggi.quanti(), 0);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("modello"))));
     const auto letto = LetturaDxf::leggiFile(percorso);
     QCOMPARE(letto->originalFileType(), 2);
     QCOMPARE(letto->originalFileVersion(), OdDb::kDHL_1024);
@@ -555,6 +562,55 @@ void TestEsportaDxf::comandoEsporta()
     dialoghi.rispondi(CatturaDialoghi::annulla);
     m.w.ui->actionDWG_DXF_2->trigger();
     QCOMPARE(file.quante(), 1);
+}
+
+void TestEsportaDxf::nomiDelFile_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("titolo");
+    QTest::addColumn<QString>("filtro");
+    QTest::newRow("Dxf") << 1 << "Salva documento DXF" << "Salva documento DXF (*.dxf)";
+    QTest::newRow("Dxb") << 2 << "Salva documento DXF binario" << "Salva documento DXF binario (*.dxf)";
+}
+
+// The save dialog names what is written, and both kinds of DXF propose
+// ".dxf": the binary one is read back from the same filter.
+void TestEsportaDxf::nomiDelFile()
+{
+    QFETCH(int, tipo);
+    QFETCH(QString, titolo);
+    QFETCH(QString, filtro);
+    Modello m;
+    CatturaDialoghi dialoghi([&](QDialog& d) {
+        d.findChild<QComboBox*>(QStringLiteral("comboBox_Tipo"))->setCurrentIndex(tipo);
+        return int(QDialog::Accepted);
+    });
+    CatturaDialoghiFile file;  // cancelled: nothing is written
+    m.w.ui->actionDWG_DXF_2->trigger();
+    QCOMPARE(file.quante(), 1);
+    QCOMPARE(file.richieste()[0].titolo, titolo);
+    QCOMPARE(file.richieste()[0].filtro, filtro);
+    QCOMPARE(file.richieste()[0].cartella, QDir::homePath());
+    QCOMPARE(EsportazioneDxf::titolo(tipo), titolo);
+}
+
+void TestEsportaDxf::estensione_data()
+{
+    QTest::addColumn<QString>("scelto");
+    QTest::addColumn<QString>("scritto");
+    QTest::newRow("senza estensione") << "/tmp/m_r12" << "/tmp/m_r12.dxf";
+    QTest::newRow("con .dxf") << "/tmp/m.dxf" << "/tmp/m.dxf";
+    QTest::newRow("maiuscola") << "/tmp/m.DXF" << "/tmp/m.DXF";
+    QTest::newRow("altra estensione") << "/tmp/m.dxb" << "/tmp/m.dxb";
+    QTest::newRow("punto nella cartella") << "/tmp/a.b/m" << "/tmp/a.b/m.dxf";
+    QTest::newRow("annullato") << "" << "";
+}
+
+void TestEsportaDxf::estensione()
+{
+    QFETCH(QString, scelto);
+    QFETCH(QString, scritto);
+    QCOMPARE(EsportazioneDxf::conEstensione(scelto), scritto);
 }
 
 void TestEsportaDxf::erroriDelComando()
