@@ -143,8 +143,9 @@ private:
         for (QChar& ch : s)
             if (ch.unicode() < 0x20 || ch.unicode() == 0x7f)
                 ch = QLatin1Char(' ');
+        // A cut never leaves half of a surrogate pair.
         if (massimo > 0 && s.size() > massimo)
-            s.truncate(massimo);
+            s.truncate(s.at(massimo - 1).isHighSurrogate() ? massimo - 1 : massimo);
         grezzo(c, codifica(s));
     }
     void t(int c, const OdString& testo, int massimo = 0) { t(c, toQString(testo), massimo); }
@@ -155,9 +156,12 @@ private:
             return s.toUtf8();
         QByteArray r;
         for (const QChar ch : s) {
+            // The code page has no character outside the basic plane: each
+            // half of its surrogate pair travels as an escape of its own (the
+            // codec would swallow a lone half).
             if (ch.unicode() < 0x80) {
                 r.append(char(ch.unicode()));
-            } else if (m_codec->canEncode(ch)) {
+            } else if (!ch.isSurrogate() && m_codec->canEncode(ch)) {
                 r.append(m_codec->fromUnicode(QString(ch)));
             } else {
                 char b[16];

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGraphicsTextItem>
+#include <QRegularExpression>
 #include <QStandardItemModel>
+#include <QTextCodec>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -51,6 +53,10 @@ private slots:
     void nomiDeiPiani();
     void testiEscapati();
     void testoRuotato();
+    void testoRuotatoNelFile();
+    void testoLungoNelFile_data();
+    void testoLungoNelFile();
+    void nomiVuoti();
     void tratteggiLetti_data();
     void tratteggiLetti();
     void comandoEsporta();
@@ -162,6 +168,83 @@ QString punti(const OdDbPolyline& p)
     for (const VerticePolilinea& x : p.m_vertici)
         v.push_back(x.punto);
     return punti(v);
+}
+
+// The groups of an ASCII file as written, in order.
+struct Gruppo {
+    int codice;
+    QByteArray valore;
+};
+using Gruppi = std::vector<Gruppo>;
+
+Gruppi gruppi(const QByteArray& dxf)
+{
+    Gruppi r;
+    const QList<QByteArray> righe = dxf.split('\n');
+    for (int k = 0; k + 1 < righe.size(); k += 2)
+        r.push_back({righe[k].trimmed().toInt(), righe[k + 1]});
+    return r;
+}
+
+// The entities of one kind as written: for each, the groups after its 0 group.
+std::vector<Gruppi> entitaNelFile(const QByteArray& dxf, const char* tipo)
+{
+    std::vector<Gruppi> r;
+    bool dentro = false;
+    for (const Gruppo& g : gruppi(dxf)) {
+        if (g.codice == 0) {
+            dentro = g.valore == tipo;
+            if (dentro)
+                r.emplace_back();
+        } else if (dentro) {
+            r.back().push_back(g);
+        }
+    }
+    return r;
+}
+
+const Gruppo* gruppo(const Gruppi& e, int codice)
+{
+    for (const Gruppo& g : e)
+        if (g.codice == codice)
+            return &g;
+    return nullptr;
+}
+
+// A text group as the file means it: UTF-8 from R2007, before that
+// Windows-1252 with \U+XXXX for what the code page lacks.
+QString testoDi(const QByteArray& valore, bool utf8)
+{
+    if (utf8)
+        return QString::fromUtf8(valore);
+    const QString s = QTextCodec::codecForName("windows-1252")->toUnicode(valore);
+    static const QRegularExpression escape(QStringLiteral("\\\\U\\+([0-9A-Fa-f]{4})"));
+    QString r;
+    int da = 0;
+    for (auto it = escape.globalMatch(s); it.hasNext();) {
+        const QRegularExpressionMatch x = it.next();
+        r += s.midRef(da, x.capturedStart() - da);
+        r += QChar(ushort(x.captured(1).toUInt(nullptr, 16)));
+        da = x.capturedEnd();
+    }
+    return r + s.midRef(da);
+}
+
+// No half of a surrogate pair alone and no replacement character: the
+// text survived its encoding whole.
+bool integro(const QString& s)
+{
+    for (int k = 0; k < s.size(); ++k) {
+        const QChar c = s.at(k);
+        if (c == QChar::ReplacementCharacter || c.isLowSurrogate())
+            return false;
+        if (c.isHighSurrogate()) {
+            if (k + 1 >= s.size() || !s.at(k + 1).isLowSurrogate())
+                return false;
+            ++k;
+        }
+    }
+    return true;
 }
 
 const char* const nomiVersioni[8] = {"r12", "r13", "r14", "r2000", "r2004", "r2007", "r2010", "r2013"};
@@ -464,6 +547,113 @@ void TestEsportaDxf::testoRuotato()
     const OdDbMText* t = tutte<OdDbMText>(*db)[0];
     QVERIFY(std::fabs(t->rotation() + M_PI / 6) < 1e-12);
     QVERIFY(std::fabs(t->textHeight() - 2 * diritto) < 1e-9);
+}
+
+// The angle a file holds is in degrees, in R12 texts as in multi-line
+// texts: a slip to radians reads back unchanged through the program's own
+// reader, so the groups themselves are checked.
+void TestEsportaDxf::testoRuotatoNelFile()
+{
+    Modello m;
+    m.testo->setTransform(QTransform().rotate(30).scale(2, 2));
+    const auto db = m.riempi();
+
+    const QByteArray r12 = scrivi(*db, 0, false);
+    lascia(QStringLiteral("ruotato_r12.dxf"), r12);
+    QHash<QString, Gruppi> testi;
+    for (const Gruppi& e : entitaNelFile(r12, "TEXT"))
+        testi.insert(QString::fromLatin1(gruppo(e, 1)->valore), e);
+    QCOMPARE(testi.size(), 6);
+    for (const char* riga : {"Solaio", "latero-cemento"}) {
+        const Gruppo* angolo = gruppo(testi.value(riga), 50);
+        QVERIFY2(angolo, riga);
+        QVERIFY2(std::fabs(angolo->valore.toDouble() + 30.0) < 1e-9, angolo->valore.constData());
+    }
+    QVERIFY(!gruppo(testi.value(QStringLiteral("S1")), 50));  // names stay level
+    // The second line lies under the first across the turned baseline.
+    auto punto = [&](const char* riga) {
+        const Gruppi& e = testi.value(riga);
+        return QPointF(gruppo(e, 10)->valore.toDouble(), gruppo(e, 20)->valore.toDouble());
+    };
+    const QPointF passo = punto("latero-cemento") - punto("Solaio");
+    const double a = -M_PI / 6;
+    QVERIFY(std::fabs(passo.x() * std::cos(a) + passo.y() * std::sin(a)) < 1e-9);
+    QVERIFY(passo.x() * std::sin(a) - passo.y() * std::cos(a) > 0.0);
+
+    for (int v : {3, 5}) {
+        const auto multi = entitaNelFile(scrivi(*db, v, false), "MTEXT");
+        QCOMPARE(multi.size(), size_t(1));
+        QVERIFY(std::fabs(gruppo(multi[0], 50)->valore.toDouble() + 30.0) < 1e-9);
+    }
+}
+
+void TestEsportaDxf::testoLungoNelFile_data()
+{
+    QTest::addColumn<int>("versione");
+    for (int v : {0, 3, 5, 7})
+        QTest::addRow("%s", nomiVersioni[v]) << v;
+}
+
+// A text of more than 250 characters with a character outside the basic
+// plane where a group would end: no group holds half of it.
+void TestEsportaDxf::testoLungoNelFile()
+{
+    QFETCH(int, versione);
+    const bool utf8 = versione >= 5;
+    Modello m;
+    const QString testo = QString(249, QLatin1Char('a')) + QString::fromUtf8("\U0001F3E0") + QString(300, QLatin1Char('b'));
+    QVERIFY(testo.at(249).isHighSurrogate());
+    m.testo->setPlainText(testo);
+    const QByteArray dati = scrivi(*m.riempi(), versione, false);
+    lascia(QStringLiteral("lungo_%1.dxf").arg(nomiVersioni[versione]), dati);
+    if (versione == 0) {
+        // R12 texts hold at most 250 characters: the cut falls before the pair.
+        const auto testi = entitaNelFile(dati, "TEXT");
+        QString riga;
+        for (const Gruppi& e : testi)
+            if (gruppo(e, 1)->valore.startsWith("aaa"))
+                riga = testoDi(gruppo(e, 1)->valore, false);
+        QVERIFY(integro(riga));
+        QCOMPARE(riga, QString(249, QLatin1Char('a')));
+        return;
+    }
+    const auto multi = entitaNelFile(dati, "MTEXT");
+    QCOMPARE(multi.size(), size_t(1));
+    QString insieme;
+    int pezzi = 0;
+    for (const Gruppo& g : multi[0]) {
+        if (g.codice != 3 && g.codice != 1)
+            continue;
+        const QString pezzo = testoDi(g.valore, utf8);
+        QVERIFY2(integro(pezzo), qPrintable(QStringLiteral("gruppo %1 guasto: %2").arg(g.codice).arg(QString::fromLatin1(g.valore.left(20)))));
+        QVERIFY(pezzo.size() <= 250);
+        insieme += pezzo;
+        ++pezzi;
+    }
+    QCOMPARE(pezzi, 3);
+    QCOMPARE(insieme, testo);
+}
+
+// Unnamed elements write no text, in the drawing nor in any file.
+void TestEsportaDxf::nomiVuoti()
+{
+    Modello m;
+    m.e.settoDi(0, 1)->nome.clear();
+    m.e.ultimoCarico()->nome = QStringLiteral("  ");
+    m.e.ultimaFondazione()->nome.clear();
+    const auto db = m.riempi();
+    QStringList nomi;
+    for (const OdDbText* t : tutte<OdDbText>(*db))
+        nomi << toQString(t->textString());
+    QCOMPARE(nomi, QStringList({"S1"}));
+    for (int v : {0, 3, 5}) {
+        const QByteArray dati = scrivi(*db, v, false);
+        lascia(QStringLiteral("senza_nomi_%1.dxf").arg(nomiVersioni[v]), dati);
+        const auto testi = entitaNelFile(dati, "TEXT");
+        QCOMPARE(testi.size(), size_t(v == 0 ? 3 : 1));  // R12 also writes the free text's two lines
+        for (const Gruppi& e : testi)
+            QVERIFY(!gruppo(e, 1)->valore.trimmed().isEmpty());
+    }
 }
 
 void TestEsportaDxf::tratteggiLetti_data()
