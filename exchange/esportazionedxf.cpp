@@ -6,6 +6,7 @@
 
 #include "app/mainwindow.h"
 #include "app/myservices.h"
+#include "exchange/anteprimadxf.h"
 #include "exchange/dbfiller.h"
 #include "exchange/scritturadxf.h"
 #include "ui_mainwindow.h"
@@ -43,6 +44,18 @@ int EsportazioneDxf::codiceVersione(int indice)
     return unsigned(indice) < 8u ? codici[indice] : 31;
 }
 
+ScritturaDxf::Opzioni EsportazioneDxf::opzioni(const OdDbDatabase& db, int tipo, int versione, const QDateTime& data)
+{
+    ScritturaDxf::Opzioni o;
+    o.binario = tipo == 2;
+    o.versione = OdDb::DwgVersion(codiceVersione(versione));
+    o.data = data;
+    o.commento = QStringLiteral("File was created by Pilastrix");
+    if (ScritturaDxf::versioneScritta(int(o.versione)) > OdDb::kDHL_1009)  // R12 files hold no preview
+        o.anteprima = AnteprimaDxf::anteprima(db);
+    return o;
+}
+
 QString EsportazioneDxf::esporta(MainWindow* w, int tipo, int versione, const QString& percorso,
                                  const QDateTime& data)
 {
@@ -52,11 +65,7 @@ QString EsportazioneDxf::esporta(MainWindow* w, int tipo, int versione, const QS
     try {
         std::shared_ptr<OdDbDatabase> db = g_svcs.createDatabase();
         DbFiller().fillDatabase(db.get(), w);
-        ScritturaDxf::Opzioni o;
-        o.binario = tipo == 2;
-        o.versione = OdDb::DwgVersion(codiceVersione(versione));
-        o.data = data;
-        dati = ScritturaDxf::scrivi(*db, o);
+        dati = ScritturaDxf::scrivi(*db, opzioni(*db, tipo, versione, data));
     } catch (const OdError& e) {
         return e.description();
     }

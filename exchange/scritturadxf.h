@@ -10,7 +10,7 @@
 // in one of the versions R12, R2000, R2004, R2007, R2010 and R2013. The file
 // holds the header (version, code page, extents, dates, next handle), the
 // tables, the blocks, the entities and, from R2000, the dictionaries with the
-// layouts. Written entities: lines, light polylines, texts, multi-line texts
+// layouts, then the preview. Written entities: lines, light polylines, texts, multi-line texts
 // and hatches. R12 has no hatch, lineweight, light polyline, multi-line text
 // or true colour: it gets heavy polylines, one text per line of a multi-line
 // text, the nearest colour index, and names as that version allows them.
@@ -24,6 +24,11 @@ struct Opzioni {
     OdDb::DwgVersion versione = OdDb::kDHL_1027;
     // Creation and update date of the header; the current time when invalid.
     QDateTime data;
+    // The comment at the head of the file (group 999); none when empty.
+    QString commento;
+    // The preview, a BMP without its file header, written from R2000 in the
+    // THUMBNAILIMAGE section; none when empty.
+    QByteArray anteprima;
 };
 
 // The version written for a version code of the export: codes the writer has

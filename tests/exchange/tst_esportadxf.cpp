@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTextCodec>
+#include <QtEndian>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -16,6 +17,7 @@
 #include "catturadialoghifile.h"
 #include "catturamessaggi.h"
 #include "edificio.h"
+#include "exchange/anteprimadxf.h"
 #include "exchange/conversionikit.h"
 #include "exchange/dbfiller.h"
 #include "exchange/dialogexportdxfdwg.h"
@@ -59,6 +61,10 @@ private slots:
     void nomiVuoti();
     void tratteggiLetti_data();
     void tratteggiLetti();
+    void commentoEAnteprima_data();
+    void commentoEAnteprima();
+    void anteprimaMostraLaPianta();
+    void rileggeCommento();
     void comandoEsporta();
     void nomiDelFile_data();
     void nomiDelFile();
@@ -119,12 +125,13 @@ struct Modello {
     }
 };
 
-QByteArray scrivi(const OdDbDatabase& db, int versione, bool binario)
+// What the export writes. The rereads through the program's reader take it
+// without the head comment: rileggeCommento reads that back on its own.
+QByteArray scrivi(const OdDbDatabase& db, int versione, bool binario, bool commento = true)
 {
-    ScritturaDxf::Opzioni o;
-    o.binario = binario;
-    o.versione = OdDb::DwgVersion(EsportazioneDxf::codiceVersione(versione));
-    o.data = dataFissa;
+    ScritturaDxf::Opzioni o = EsportazioneDxf::opzioni(db, binario ? 2 : 1, versione, dataFissa);
+    if (!commento)
+        o.commento.clear();
     return ScritturaDxf::scrivi(db, o);
 }
 
@@ -247,6 +254,88 @@ bool integro(const QString& s)
     return true;
 }
 
+// The preview a file holds: the bytes of its THUMBNAILIMAGE section, the
+// count its group 90 gives (-1 without one) and its chunks.
+struct Anteprima {
+    qint64 dichiarati = -1;
+    QByteArray dati;
+    int pezzi = 0;
+    int pezzoMassimo = 0;  // characters of a text chunk, bytes of a binary one
+};
+
+Anteprima anteprimaDi(const QByteArray& file, bool binario)
+{
+    Anteprima a;
+    auto pezzo = [&a](const QByteArray& x, int lunghezza) {
+        a.dati += x;
+        ++a.pezzi;
+        a.pezzoMassimo = std::max(a.pezzoMassimo, lunghezza);
+    };
+    if (!binario) {
+        bool dentro = false;
+        for (const Gruppo& g : gruppi(file)) {
+            if (g.codice == 0)
+                dentro = false;
+            else if (g.codice == 2 && g.valore == "THUMBNAILIMAGE")
+                dentro = true;
+            else if (dentro && g.codice == 90)
+                a.dichiarati = g.valore.toLongLong();
+            else if (dentro && g.codice == 310)
+                pezzo(QByteArray::fromHex(g.valore), g.valore.size());
+        }
+        return a;
+    }
+    // Two-byte group codes from R2000; binary data behind its length byte.
+    const QByteArray nome("THUMBNAILIMAGE\0", 15);
+    int k = file.indexOf(nome);
+    if (k < 0)
+        return a;
+    k += nome.size();
+    while (k + 2 <= file.size()) {
+        const int codice = qFromLittleEndian<quint16>(file.constData() + k);
+        k += 2;
+        if (codice == 90 && k + 4 <= file.size()) {
+            a.dichiarati = qFromLittleEndian<qint32>(file.constData() + k);
+            k += 4;
+        } else if (codice == 310 && k < file.size()) {
+            const int n = quint8(file.at(k));
+            pezzo(file.mid(k + 1, n), n);
+            k += 1 + n;
+        } else {
+            break;
+        }
+    }
+    return a;
+}
+
+// A bitmap as an image reader takes it: a BMP file is the bitmap behind a
+// 14-byte header giving the file's size and where the pixels start.
+QImage decodifica(const QByteArray& dib)
+{
+    if (dib.size() < 40)
+        return {};
+    const quint32 colori = qFromLittleEndian<quint32>(dib.constData() + 32);
+    QByteArray file("BM");
+    auto parola = [&file](quint32 v) {
+        for (int k = 0; k < 4; ++k)
+            file.append(char((v >> (8 * k)) & 0xff));
+    };
+    parola(quint32(14 + dib.size()));
+    parola(0);
+    parola(14 + 40 + 4 * colori);
+    return QImage::fromData(file + dib, "BMP");
+}
+
+QSet<QRgb> coloriDi(const QImage& immagine)
+{
+    const QImage x = immagine.convertToFormat(QImage::Format_RGB32);
+    QSet<QRgb> r;
+    for (int y = 0; y < x.height(); ++y)
+        for (int k = 0; k < x.width(); ++k)
+            r.insert(x.pixel(k, y));
+    return r;
+}
+
 const char* const nomiVersioni[8] = {"r12", "r13", "r14", "r2000", "r2004", "r2007", "r2010", "r2013"};
 
 }  // namespace
@@ -305,7 +394,7 @@ void TestEsportaDxf::andataRitorno()
     QFETCH(bool, binario);
     Modello m;
     const auto scritto = m.riempi();
-    const auto letto = LetturaDxf::leggi(scrivi(*scritto, versione, binario));
+    const auto letto = LetturaDxf::leggi(scrivi(*scritto, versione, binario, false));
     const bool r12 = versione == 0;
 
     QCOMPARE(letto->originalFileType(), binario ? 2 : 1);
@@ -485,11 +574,10 @@ void TestEsportaDxf::nomiDeiPiani()
     // Every version reads back, with as many layers, each name unique.
     for (int v : {0, 3, 5, 7})
         for (bool b : {false, true}) {
-            const QByteArray dati = scrivi(*db, v, b);
-            lascia(QStringLiteral("nomi_%1_%2%3.dxf").arg(QTest::currentDataTag()).arg(nomiVersioni[v]).arg(b ? "_binario" : "").replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char(',')), dati);
+            lascia(QStringLiteral("nomi_%1_%2%3.dxf").arg(QTest::currentDataTag()).arg(nomiVersioni[v]).arg(b ? "_binario" : "").replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char(',')), scrivi(*db, v, b));
             std::unique_ptr<OdDbDatabase> letto;
             try {
-                letto = LetturaDxf::leggi(dati);
+                letto = LetturaDxf::leggi(scrivi(*db, v, b, false));
             } catch (const OdError& err) {
                 QFAIL(qPrintable(err.description()));
             }
@@ -518,9 +606,8 @@ void TestEsportaDxf::testiEscapati()
     QCOMPARE(m.testo->toHtml(), prima);  // measuring left the item as it was
     for (int v : {0, 3, 5})
         for (bool b : {false, true}) {
-            const QByteArray dati = scrivi(*db, v, b);
-            lascia(QStringLiteral("testi_%1%2.dxf").arg(nomiVersioni[v], b ? "_binario" : ""), dati);
-            const auto letto = LetturaDxf::leggi(dati);
+            lascia(QStringLiteral("testi_%1%2.dxf").arg(nomiVersioni[v], b ? "_binario" : ""), scrivi(*db, v, b));
+            const auto letto = LetturaDxf::leggi(scrivi(*db, v, b, false));
             QStringList testi;
             for (const OdDbText* t : tutte<OdDbText>(*letto))
                 testi << toQString(t->textString());
@@ -702,6 +789,108 @@ void TestEsportaDxf::tratteggiLetti()
     QCOMPARE(::punti(h[0]->m_anelli[0]), punti);
 }
 
+void TestEsportaDxf::commentoEAnteprima_data()
+{
+    fileDiRiferimento_data();
+}
+
+// Every export names the program in a comment at its head, and from R2000
+// carries a preview that an image reader decodes to the picture drawn.
+void TestEsportaDxf::commentoEAnteprima()
+{
+    QFETCH(int, versione);
+    QFETCH(bool, binario);
+    Modello m;
+    const auto db = m.riempi();
+    const QByteArray dati = scrivi(*db, versione, binario);
+    const QByteArray commento("File was created by Pilastrix");
+    if (!binario) {
+        const Gruppi g = gruppi(dati);
+        QCOMPARE(g.front().codice, 999);
+        QCOMPARE(g.front().valore, commento);
+    } else {
+        // Group 999 after the sentinel: one byte 255 and two bytes in R12,
+        // two bytes from R2000.
+        const QByteArray codice = versione == 0 ? QByteArray("\xff\xe7\x03", 3) : QByteArray("\xe7\x03", 2);
+        QCOMPARE(dati.mid(22, codice.size() + commento.size() + 1), codice + commento + QByteArray(1, '\0'));
+    }
+    const Anteprima a = anteprimaDi(dati, binario);
+    if (versione == 0) {
+        QVERIFY(!dati.contains("THUMBNAILIMAGE"));
+        QCOMPARE(a.dichiarati, -1);
+        return;
+    }
+    QCOMPARE(a.dati, AnteprimaDxf::anteprima(*db));
+    QCOMPARE(a.dichiarati, qint64(a.dati.size()));
+    QVERIFY(a.pezzi > 1);
+    QCOMPARE(a.pezzoMassimo, binario ? 127 : 254);
+    const QImage letta = decodifica(a.dati);
+    QVERIFY(!letta.isNull());
+    QCOMPARE(letta.size(), QSize(AnteprimaDxf::larghezza, AnteprimaDxf::altezza));
+    QCOMPARE(letta.convertToFormat(QImage::Format_RGB32),
+             AnteprimaDxf::disegna(*db).convertToFormat(QImage::Format_RGB32));
+}
+
+// The preview shows the plan: the dashed grid in a light tint, the strip,
+// the walls and the load polygon in their colours, hatched areas tinted; entities of a
+// layer that is off are left out, and an empty drawing gives a white picture.
+void TestEsportaDxf::anteprimaMostraLaPianta()
+{
+    Modello m;
+    auto db = m.riempi();
+    const QSet<QRgb> colori = coloriDi(AnteprimaDxf::disegna(*db));
+    for (const QRgb c : {qRgb(255, 255, 255), qRgb(241, 191, 191), qRgb(0, 0, 0), qRgb(0, 0, 200), qRgb(0, 200, 0),
+                         qRgb(127, 127, 227), qRgb(127, 227, 127)})
+        QVERIFY2(colori.contains(c), qPrintable(QString::number(c, 16)));
+
+    // The floor's layer off: no wall or load polygon in the picture.
+    for (const OdDbObjectId& id : OdDbSymbolTable::cast(db->getLayerTableId().openObject())->record()) {
+        auto* l = OdDbLayerTableRecord::cast(id.openObject());
+        if (toQString(l->getName()) == QLatin1String("Piano terra"))
+            const_cast<OdDbLayerTableRecord*>(l)->m_spento = true;
+    }
+    const QSet<QRgb> senzaPiano = coloriDi(AnteprimaDxf::disegna(*db));
+    QVERIFY(!senzaPiano.contains(qRgb(0, 0, 200)));
+    QVERIFY(!senzaPiano.contains(qRgb(0, 200, 0)));
+    QVERIFY(senzaPiano.contains(qRgb(241, 191, 191)));
+
+    const auto vuoto = OdDbDatabase::nuovo();
+    const QImage bianca = decodifica(AnteprimaDxf::anteprima(*vuoto));
+    QCOMPARE(bianca.size(), QSize(AnteprimaDxf::larghezza, AnteprimaDxf::altezza));
+    QCOMPARE(coloriDi(bianca), QSet<QRgb>({qRgb(255, 255, 255)}));
+}
+
+// The program's reader takes an export whole, with its head comment and
+// its preview, as a text and as a binary file.
+void TestEsportaDxf::rileggeCommento()
+{
+    Modello m;
+    const auto db = m.riempi();
+    for (int v : {0, 6})
+        for (bool b : {false, true}) {
+            std::unique_ptr<OdDbDatabase> letto;
+            try {
+                letto = LetturaDxf::leggi(scrivi(*db, v, b));
+            } catch (const OdError& e) {
+                QFAIL(qPrintable(QStringLiteral("%1%2: %3").arg(nomiVersioni[v], b ? " binario" : "", e.description())));
+            }
+            QCOMPARE(tutte<OdDbPolyline>(*letto).size(), size_t(4));
+            QCOMPARE(tutte<OdDbHatch>(*letto).size(), size_t(v == 0 ? 0 : 3));
+        }
+    // The file the command writes.
+    QTemporaryDir dir;
+    const QString percorso = dir.filePath(QStringLiteral("modello.dxf"));
+    QCOMPARE(EsportazioneDxf::esporta(&m.w, 2, 6, percorso), QString());
+    try {
+        const auto letto = LetturaDxf::leggiFile(percorso);
+        QCOMPARE(letto->originalFileType(), 2);
+        QCOMPARE(letto->originalFileVersion(), OdDb::kDHL_1024);
+        QCOMPARE(tutte<OdDbHatch>(*letto).size(), size_t(3));
+    } catch (const OdError& e) {
+        QFAIL(qPrintable(e.description()));
+    }
+}
+
 void TestEsportaDxf::comandoEsporta()
 {
     Modello m;
@@ -740,10 +929,16 @@ void TestEsportaDxf::comandoEsporta()
     QCOMPARE(file.richieste()[0].filtro, QStringLiteral("Salva documento DXF binario (*.dxf)"));
     QCOMPARE(messaggi.quanti(), 0);
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("modello"))));
-    const auto letto = LetturaDxf::leggiFile(percorso);
-    QCOMPARE(letto->originalFileType(), 2);
-    QCOMPARE(letto->originalFileVersion(), OdDb::kDHL_1024);
-    QCOMPARE(tutte<OdDbHatch>(*letto).size(), size_t(3));
+    {
+        // The earlier file is replaced by a binary R2010 drawing (read back
+        // by rileggeCommento).
+        QFile scritto(percorso);
+        QVERIFY(scritto.open(QIODevice::ReadOnly));
+        const QByteArray dati = scritto.readAll();
+        QVERIFY(dati.startsWith(QByteArray("AutoCAD Binary DXF\r\n\x1a", 22)));
+        QVERIFY(dati.contains("AC1024"));
+        QVERIFY(!dati.contains("xxxx"));
+    }
     // Only read: no undo step, the recalculation flag as it was.
     QCOMPARE(m.w.undoStack->count(), passi);
     QCOMPARE(m.w.daRicalcolare, !daRicalcolare);
