@@ -82,7 +82,7 @@ void MainWindow::on_actionDWG_DXF_triggered()
 {
     if (!g_importInCorso) {
         const QString nome = DialoghiFile::apri(nullptr, tr("Apri documento DXF-DWG"), QDir::homePath(),
-                                                tr("DXF (*.dxf)"));
+                                                tr("DXF (*.dxf *.dxb)"));
         if (!nome.isEmpty())
             importaDWGDXF(nome);
     }

@@ -16,8 +16,8 @@ void MainWindow::on_actionDWG_DXF_2_triggered()
         return;
     const int tipo = dialogo.getTipo();
     const int versione = dialogo.getVersione();
-    const QString nome = DialoghiFile::salva(nullptr, tr("Salva documento DWG"), QDir::homePath(),
-                                             EsportazioneDxf::filtro(tipo));
+    const QString nome = EsportazioneDxf::conEstensione(DialoghiFile::salva(
+        nullptr, EsportazioneDxf::titolo(tipo), QDir::homePath(), EsportazioneDxf::filtro(tipo)));
     if (nome.isEmpty())
         return;
     const QString errore = EsportazioneDxf::esporta(this, tipo, versione, nome);

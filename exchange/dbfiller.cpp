@@ -256,7 +256,10 @@ void DbFiller::fillDatabase(OdDbDatabase* db, MainWindow* w)
         suLayer(*h, layer);
         aggiungiEntita(db, ms, std::move(h));
     };
+    // An unnamed element gets no text: an empty one only clutters the drawing.
     auto nome = [&](const QPolygonF& contorno, const QString& testo, const OdDbObjectId& layer) {
+        if (testo.trimmed().isEmpty())
+            return;
         const OdGePoint3d c = centro(contorno);
         addTextEnt(ms, c, c, OdString::daQString(testo), 30.0, 0, 3, layer, stile, &rosso);
     };

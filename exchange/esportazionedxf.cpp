@@ -1,10 +1,12 @@
 #include "exchange/esportazionedxf.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include "app/mainwindow.h"
 #include "app/myservices.h"
+#include "exchange/anteprimadxf.h"
 #include "exchange/dbfiller.h"
 #include "exchange/scritturadxf.h"
 #include "ui_mainwindow.h"
@@ -14,15 +16,44 @@ QString EsportazioneDxf::filtro(int tipo)
     switch (tipo) {
     case 0: return QCoreApplication::translate("MainWindow", "Salva documento DWG (*.dwg)");
     case 1: return QCoreApplication::translate("MainWindow", "Salva documento DXF (*.dxf)");
-    case 2: return QCoreApplication::translate("MainWindow", "Salva documento Dxb (*.dxb)");
+    case 2: return QCoreApplication::translate("MainWindow", "Salva documento DXF binario (*.dxf)");
     default: return QString();
     }
+}
+
+QString EsportazioneDxf::titolo(int tipo)
+{
+    switch (tipo) {
+    case 0: return QCoreApplication::translate("MainWindow", "Salva documento DWG");
+    case 1: return QCoreApplication::translate("MainWindow", "Salva documento DXF");
+    case 2: return QCoreApplication::translate("MainWindow", "Salva documento DXF binario");
+    default: return QString();
+    }
+}
+
+QString EsportazioneDxf::conEstensione(const QString& nome)
+{
+    if (nome.isEmpty() || !QFileInfo(nome).suffix().isEmpty())
+        return nome;
+    return nome + QLatin1String(".dxf");
 }
 
 int EsportazioneDxf::codiceVersione(int indice)
 {
     static const int codici[8] = {16, 19, 21, 23, 25, 27, 29, 31};
     return unsigned(indice) < 8u ? codici[indice] : 31;
+}
+
+ScritturaDxf::Opzioni EsportazioneDxf::opzioni(const OdDbDatabase& db, int tipo, int versione, const QDateTime& data)
+{
+    ScritturaDxf::Opzioni o;
+    o.binario = tipo == 2;
+    o.versione = OdDb::DwgVersion(codiceVersione(versione));
+    o.data = data;
+    o.commento = QStringLiteral("File was created by Pilastrix");
+    if (ScritturaDxf::versioneScritta(int(o.versione)) > OdDb::kDHL_1009)  // R12 files hold no preview
+        o.anteprima = AnteprimaDxf::anteprima(db);
+    return o;
 }
 
 QString EsportazioneDxf::esporta(MainWindow* w, int tipo, int versione, const QString& percorso,
@@ -34,11 +65,7 @@ QString EsportazioneDxf::esporta(MainWindow* w, int tipo, int versione, const QS
     try {
         std::shared_ptr<OdDbDatabase> db = g_svcs.createDatabase();
         DbFiller().fillDatabase(db.get(), w);
-        ScritturaDxf::Opzioni o;
-        o.binario = tipo == 2;
-        o.versione = OdDb::DwgVersion(codiceVersione(versione));
-        o.data = data;
-        dati = ScritturaDxf::scrivi(*db, o);
+        dati = ScritturaDxf::scrivi(*db, opzioni(*db, tipo, versione, data));
     } catch (const OdError& e) {
         return e.description();
     }

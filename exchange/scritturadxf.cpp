@@ -62,7 +62,7 @@ class Scrittore
 {
 public:
     Scrittore(const OdDbDatabase& db, const ScritturaDxf::Opzioni& o)
-        : m_db(db), m_bin(o.binario), m_v(o.versione), m_r12(o.versione <= OdDb::kDHL_1009),
+        : m_db(db), m_commento(o.commento), m_anteprima(o.anteprima), m_bin(o.binario), m_v(o.versione), m_r12(o.versione <= OdDb::kDHL_1009),
           m_utf8(o.versione >= OdDb::kDHL_1021), m_codec(QTextCodec::codecForName("windows-1252"))
     {
         const QDateTime data = o.data.isValid() ? o.data : QDateTime::currentDateTimeUtc();
@@ -78,6 +78,10 @@ public:
     {
         if (m_bin)
             m_out.append("AutoCAD Binary DXF\r\n\x1a", 22);  // the text and its zero byte
+        // Readers skip a comment wherever it stands; at the head it names the
+        // file's maker before anything else is read.
+        if (!m_commento.isEmpty())
+            t(999, m_commento);
         preparaNomi();
         // Handles the database does not hold: tables, records and objects the
         // file needs besides the drawing's own.
@@ -101,6 +105,8 @@ public:
         sezione("ENTITIES", [this] { entitaSpazi(); });
         if (!m_r12)
             sezione("OBJECTS", [this] { oggetti(); });
+        if (!m_r12 && !m_anteprima.isEmpty())
+            sezione("THUMBNAILIMAGE", [this] { anteprima(); });
         t(0, "EOF");
         correggiSeme();
         return m_out;
@@ -143,8 +149,9 @@ private:
         for (QChar& ch : s)
             if (ch.unicode() < 0x20 || ch.unicode() == 0x7f)
                 ch = QLatin1Char(' ');
+        // A cut never leaves half of a surrogate pair.
         if (massimo > 0 && s.size() > massimo)
-            s.truncate(massimo);
+            s.truncate(s.at(massimo - 1).isHighSurrogate() ? massimo - 1 : massimo);
         grezzo(c, codifica(s));
     }
     void t(int c, const OdString& testo, int massimo = 0) { t(c, toQString(testo), massimo); }
@@ -155,9 +162,12 @@ private:
             return s.toUtf8();
         QByteArray r;
         for (const QChar ch : s) {
+            // The code page has no character outside the basic plane: each
+            // half of its surrogate pair travels as an escape of its own (the
+            // codec would swallow a lone half).
             if (ch.unicode() < 0x80) {
                 r.append(char(ch.unicode()));
-            } else if (m_codec->canEncode(ch)) {
+            } else if (!ch.isSurrogate() && m_codec->canEncode(ch)) {
                 r.append(m_codec->fromUnicode(QString(ch)));
             } else {
                 char b[16];
@@ -200,6 +210,23 @@ private:
             return;
         }
         m_out.append(QByteArray::number(v)).append('\n');
+    }
+
+    // Binary data in chunks of 127 bytes: as hexadecimal text, or in a
+    // binary file behind a byte that gives the chunk's length.
+    void b(int c, const QByteArray& dati)
+    {
+        constexpr int pezzo = 127;
+        for (int da = 0; da < dati.size(); da += pezzo) {
+            const QByteArray x = dati.mid(da, pezzo);
+            if (!m_bin) {
+                grezzo(c, x.toHex().toUpper());
+                continue;
+            }
+            codice(c);
+            m_out.append(char(x.size()));
+            m_out.append(x);
+        }
     }
 
     void h(int c, quint64 handle) { grezzo(c, QByteArray::number(handle, 16).toUpper()); }
@@ -857,7 +884,15 @@ private:
         }
     }
 
+    void anteprima()
+    {
+        i(90, m_anteprima.size());
+        b(310, m_anteprima);
+    }
+
     const OdDbDatabase& m_db;
+    const QString m_commento;
+    const QByteArray m_anteprima;
     QByteArray m_out;
     bool m_bin;
     OdDb::DwgVersion m_v;

@@ -8,15 +8,16 @@
 
 // Writes a database of the exchange layer as a DXF drawing, ASCII or binary,
 // in one of the versions R12, R2000, R2004, R2007, R2010 and R2013. The file
-// holds the header (version, code page, extents, dates, next handle), the
-// tables, the blocks, the entities and, from R2000, the dictionaries with the
-// layouts. Written entities: lines, light polylines, texts, multi-line texts
-// and hatches. R12 has no hatch, lineweight, light polyline, multi-line text
-// or true colour: it gets heavy polylines, one text per line of a multi-line
-// text, the nearest colour index, and names as that version allows them.
-// Before R2007 text is written in the Windows-1252 code page, with characters
-// outside it as \U+XXXX; from R2007 in UTF-8. No name or text can break the
-// file: control characters become blanks.
+// holds a comment, the header (version, code page, extents, dates, next
+// handle), the tables, the blocks, the entities and, from R2000, the
+// dictionaries with the layouts and the preview. Written entities: lines,
+// light polylines, texts, multi-line texts and hatches. R12 has no hatch,
+// lineweight, light polyline, multi-line text or true colour: it gets heavy
+// polylines, one text per line of a multi-line text, the nearest colour
+// index, and names as that version allows them. Before R2007 text is
+// written in the Windows-1252 code page, with characters outside it as
+// \U+XXXX (each half of a surrogate pair on its own); from R2007 in UTF-8.
+// No name or text can break the file: control characters become blanks.
 namespace ScritturaDxf {
 
 struct Opzioni {
@@ -24,6 +25,11 @@ struct Opzioni {
     OdDb::DwgVersion versione = OdDb::kDHL_1027;
     // Creation and update date of the header; the current time when invalid.
     QDateTime data;
+    // The comment at the head of the file (group 999); none when empty.
+    QString commento;
+    // The preview, a BMP without its file header, written from R2000 in the
+    // THUMBNAILIMAGE section; none when empty.
+    QByteArray anteprima;
 };
 
 // The version written for a version code of the export: codes the writer has

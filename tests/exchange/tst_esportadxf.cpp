@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGraphicsTextItem>
+#include <QRegularExpression>
 #include <QStandardItemModel>
+#include <QTextCodec>
+#include <QtEndian>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -14,6 +17,7 @@
 #include "catturadialoghifile.h"
 #include "catturamessaggi.h"
 #include "edificio.h"
+#include "exchange/anteprimadxf.h"
 #include "exchange/conversionikit.h"
 #include "exchange/dbfiller.h"
 #include "exchange/dialogexportdxfdwg.h"
@@ -51,9 +55,21 @@ private slots:
     void nomiDeiPiani();
     void testiEscapati();
     void testoRuotato();
+    void testoRuotatoNelFile();
+    void testoLungoNelFile_data();
+    void testoLungoNelFile();
+    void nomiVuoti();
     void tratteggiLetti_data();
     void tratteggiLetti();
+    void commentoEAnteprima_data();
+    void commentoEAnteprima();
+    void anteprimaMostraLaPianta();
+    void rileggeCommento();
     void comandoEsporta();
+    void nomiDelFile_data();
+    void nomiDelFile();
+    void estensione_data();
+    void estensione();
     void erroriDelComando();
 };
 
@@ -109,12 +125,13 @@ struct Modello {
     }
 };
 
-QByteArray scrivi(const OdDbDatabase& db, int versione, bool binario)
+// What the export writes. The rereads through the program's reader take it
+// without the head comment: rileggeCommento reads that back on its own.
+QByteArray scrivi(const OdDbDatabase& db, int versione, bool binario, bool commento = true)
 {
-    ScritturaDxf::Opzioni o;
-    o.binario = binario;
-    o.versione = OdDb::DwgVersion(EsportazioneDxf::codiceVersione(versione));
-    o.data = dataFissa;
+    ScritturaDxf::Opzioni o = EsportazioneDxf::opzioni(db, binario ? 2 : 1, versione, dataFissa);
+    if (!commento)
+        o.commento.clear();
     return ScritturaDxf::scrivi(db, o);
 }
 
@@ -158,6 +175,165 @@ QString punti(const OdDbPolyline& p)
     for (const VerticePolilinea& x : p.m_vertici)
         v.push_back(x.punto);
     return punti(v);
+}
+
+// The groups of an ASCII file as written, in order.
+struct Gruppo {
+    int codice;
+    QByteArray valore;
+};
+using Gruppi = std::vector<Gruppo>;
+
+Gruppi gruppi(const QByteArray& dxf)
+{
+    Gruppi r;
+    const QList<QByteArray> righe = dxf.split('\n');
+    for (int k = 0; k + 1 < righe.size(); k += 2)
+        r.push_back({righe[k].trimmed().toInt(), righe[k + 1]});
+    return r;
+}
+
+// The entities of one kind as written: for each, the groups after its 0 group.
+std::vector<Gruppi> entitaNelFile(const QByteArray& dxf, const char* tipo)
+{
+    std::vector<Gruppi> r;
+    bool dentro = false;
+    for (const Gruppo& g : gruppi(dxf)) {
+        if (g.codice == 0) {
+            dentro = g.valore == tipo;
+            if (dentro)
+                r.emplace_back();
+        } else if (dentro) {
+            r.back().push_back(g);
+        }
+    }
+    return r;
+}
+
+const Gruppo* gruppo(const Gruppi& e, int codice)
+{
+    for (const Gruppo& g : e)
+        if (g.codice == codice)
+            return &g;
+    return nullptr;
+}
+
+// A text group as the file means it: UTF-8 from R2007, before that
+// Windows-1252 with \U+XXXX for what the code page lacks.
+QString testoDi(const QByteArray& valore, bool utf8)
+{
+    if (utf8)
+        return QString::fromUtf8(valore);
+    const QString s = QTextCodec::codecForName("windows-1252")->toUnicode(valore);
+    static const QRegularExpression escape(QStringLiteral("\\\\U\\+([0-9A-Fa-f]{4})"));
+    QString r;
+    int da = 0;
+    for (auto it = escape.globalMatch(s); it.hasNext();) {
+        const QRegularExpressionMatch x = it.next();
+        r += s.midRef(da, x.capturedStart() - da);
+        r += QChar(ushort(x.captured(1).toUInt(nullptr, 16)));
+        da = x.capturedEnd();
+    }
+    return r + s.midRef(da);
+}
+
+// No half of a surrogate pair alone and no replacement character: the
+// text survived its encoding whole.
+bool integro(const QString& s)
+{
+    for (int k = 0; k < s.size(); ++k) {
+        const QChar c = s.at(k);
+        if (c == QChar::ReplacementCharacter || c.isLowSurrogate())
+            return false;
+        if (c.isHighSurrogate()) {
+            if (k + 1 >= s.size() || !s.at(k + 1).isLowSurrogate())
+                return false;
+            ++k;
+        }
+    }
+    return true;
+}
+
+// The preview a file holds: the bytes of its THUMBNAILIMAGE section, the
+// count its group 90 gives (-1 without one) and its chunks.
+struct Anteprima {
+    qint64 dichiarati = -1;
+    QByteArray dati;
+    int pezzi = 0;
+    int pezzoMassimo = 0;  // characters of a text chunk, bytes of a binary one
+};
+
+Anteprima anteprimaDi(const QByteArray& file, bool binario)
+{
+    Anteprima a;
+    auto pezzo = [&a](const QByteArray& x, int lunghezza) {
+        a.dati += x;
+        ++a.pezzi;
+        a.pezzoMassimo = std::max(a.pezzoMassimo, lunghezza);
+    };
+    if (!binario) {
+        bool dentro = false;
+        for (const Gruppo& g : gruppi(file)) {
+            if (g.codice == 0)
+                dentro = false;
+            else if (g.codice == 2 && g.valore == "THUMBNAILIMAGE")
+                dentro = true;
+            else if (dentro && g.codice == 90)
+                a.dichiarati = g.valore.toLongLong();
+            else if (dentro && g.codice == 310)
+                pezzo(QByteArray::fromHex(g.valore), g.valore.size());
+        }
+        return a;
+    }
+    // Two-byte group codes from R2000; binary data behind its length byte.
+    const QByteArray nome("THUMBNAILIMAGE\0", 15);
+    int k = file.indexOf(nome);
+    if (k < 0)
+        return a;
+    k += nome.size();
+    while (k + 2 <= file.size()) {
+        const int codice = qFromLittleEndian<quint16>(file.constData() + k);
+        k += 2;
+        if (codice == 90 && k + 4 <= file.size()) {
+            a.dichiarati = qFromLittleEndian<qint32>(file.constData() + k);
+            k += 4;
+        } else if (codice == 310 && k < file.size()) {
+            const int n = quint8(file.at(k));
+            pezzo(file.mid(k + 1, n), n);
+            k += 1 + n;
+        } else {
+            break;
+        }
+    }
+    return a;
+}
+
+// A bitmap as an image reader takes it: a BMP file is the bitmap behind a
+// 14-byte header giving the file's size and where the pixels start.
+QImage decodifica(const QByteArray& dib)
+{
+    if (dib.size() < 40)
+        return {};
+    const quint32 colori = qFromLittleEndian<quint32>(dib.constData() + 32);
+    QByteArray file("BM");
+    auto parola = [&file](quint32 v) {
+        for (int k = 0; k < 4; ++k)
+            file.append(char((v >> (8 * k)) & 0xff));
+    };
+    parola(quint32(14 + dib.size()));
+    parola(0);
+    parola(14 + 40 + 4 * colori);
+    return QImage::fromData(file + dib, "BMP");
+}
+
+QSet<QRgb> coloriDi(const QImage& immagine)
+{
+    const QImage x = immagine.convertToFormat(QImage::Format_RGB32);
+    QSet<QRgb> r;
+    for (int y = 0; y < x.height(); ++y)
+        for (int k = 0; k < x.width(); ++k)
+            r.insert(x.pixel(k, y));
+    return r;
 }
 
 const char* const nomiVersioni[8] = {"r12", "r13", "r14", "r2000", "r2004", "r2007", "r2010", "r2013"};
@@ -218,7 +394,7 @@ void TestEsportaDxf::andataRitorno()
     QFETCH(bool, binario);
     Modello m;
     const auto scritto = m.riempi();
-    const auto letto = LetturaDxf::leggi(scrivi(*scritto, versione, binario));
+    const auto letto = LetturaDxf::leggi(scrivi(*scritto, versione, binario, false));
     const bool r12 = versione == 0;
 
     QCOMPARE(letto->originalFileType(), binario ? 2 : 1);
@@ -398,11 +574,10 @@ void TestEsportaDxf::nomiDeiPiani()
     // Every version reads back, with as many layers, each name unique.
     for (int v : {0, 3, 5, 7})
         for (bool b : {false, true}) {
-            const QByteArray dati = scrivi(*db, v, b);
-            lascia(QStringLiteral("nomi_%1_%2%3.dxf").arg(QTest::currentDataTag()).arg(nomiVersioni[v]).arg(b ? "_binario" : "").replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char(',')), dati);
+            lascia(QStringLiteral("nomi_%1_%2%3.dxf").arg(QTest::currentDataTag()).arg(nomiVersioni[v]).arg(b ? "_binario" : "").replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char(',')), scrivi(*db, v, b));
             std::unique_ptr<OdDbDatabase> letto;
             try {
-                letto = LetturaDxf::leggi(dati);
+                letto = LetturaDxf::leggi(scrivi(*db, v, b, false));
             } catch (const OdError& err) {
                 QFAIL(qPrintable(err.description()));
             }
@@ -431,9 +606,8 @@ void TestEsportaDxf::testiEscapati()
     QCOMPARE(m.testo->toHtml(), prima);  // measuring left the item as it was
     for (int v : {0, 3, 5})
         for (bool b : {false, true}) {
-            const QByteArray dati = scrivi(*db, v, b);
-            lascia(QStringLiteral("testi_%1%2.dxf").arg(nomiVersioni[v], b ? "_binario" : ""), dati);
-            const auto letto = LetturaDxf::leggi(dati);
+            lascia(QStringLiteral("testi_%1%2.dxf").arg(nomiVersioni[v], b ? "_binario" : ""), scrivi(*db, v, b));
+            const auto letto = LetturaDxf::leggi(scrivi(*db, v, b, false));
             QStringList testi;
             for (const OdDbText* t : tutte<OdDbText>(*letto))
                 testi << toQString(t->textString());
@@ -460,6 +634,113 @@ void TestEsportaDxf::testoRuotato()
     const OdDbMText* t = tutte<OdDbMText>(*db)[0];
     QVERIFY(std::fabs(t->rotation() + M_PI / 6) < 1e-12);
     QVERIFY(std::fabs(t->textHeight() - 2 * diritto) < 1e-9);
+}
+
+// The angle a file holds is in degrees, in R12 texts as in multi-line
+// texts: a slip to radians reads back unchanged through the program's own
+// reader, so the groups themselves are checked.
+void TestEsportaDxf::testoRuotatoNelFile()
+{
+    Modello m;
+    m.testo->setTransform(QTransform().rotate(30).scale(2, 2));
+    const auto db = m.riempi();
+
+    const QByteArray r12 = scrivi(*db, 0, false);
+    lascia(QStringLiteral("ruotato_r12.dxf"), r12);
+    QHash<QString, Gruppi> testi;
+    for (const Gruppi& e : entitaNelFile(r12, "TEXT"))
+        testi.insert(QString::fromLatin1(gruppo(e, 1)->valore), e);
+    QCOMPARE(testi.size(), 6);
+    for (const char* riga : {"Solaio", "latero-cemento"}) {
+        const Gruppo* angolo = gruppo(testi.value(riga), 50);
+        QVERIFY2(angolo, riga);
+        QVERIFY2(std::fabs(angolo->valore.toDouble() + 30.0) < 1e-9, angolo->valore.constData());
+    }
+    QVERIFY(!gruppo(testi.value(QStringLiteral("S1")), 50));  // names stay level
+    // The second line lies under the first across the turned baseline.
+    auto punto = [&](const char* riga) {
+        const Gruppi& e = testi.value(riga);
+        return QPointF(gruppo(e, 10)->valore.toDouble(), gruppo(e, 20)->valore.toDouble());
+    };
+    const QPointF passo = punto("latero-cemento") - punto("Solaio");
+    const double a = -M_PI / 6;
+    QVERIFY(std::fabs(passo.x() * std::cos(a) + passo.y() * std::sin(a)) < 1e-9);
+    QVERIFY(passo.x() * std::sin(a) - passo.y() * std::cos(a) > 0.0);
+
+    for (int v : {3, 5}) {
+        const auto multi = entitaNelFile(scrivi(*db, v, false), "MTEXT");
+        QCOMPARE(multi.size(), size_t(1));
+        QVERIFY(std::fabs(gruppo(multi[0], 50)->valore.toDouble() + 30.0) < 1e-9);
+    }
+}
+
+void TestEsportaDxf::testoLungoNelFile_data()
+{
+    QTest::addColumn<int>("versione");
+    for (int v : {0, 3, 5, 7})
+        QTest::addRow("%s", nomiVersioni[v]) << v;
+}
+
+// A text of more than 250 characters with a character outside the basic
+// plane where a group would end: no group holds half of it.
+void TestEsportaDxf::testoLungoNelFile()
+{
+    QFETCH(int, versione);
+    const bool utf8 = versione >= 5;
+    Modello m;
+    const QString testo = QString(249, QLatin1Char('a')) + QString::fromUtf8("\U0001F3E0") + QString(300, QLatin1Char('b'));
+    QVERIFY(testo.at(249).isHighSurrogate());
+    m.testo->setPlainText(testo);
+    const QByteArray dati = scrivi(*m.riempi(), versione, false);
+    lascia(QStringLiteral("lungo_%1.dxf").arg(nomiVersioni[versione]), dati);
+    if (versione == 0) {
+        // R12 texts hold at most 250 characters: the cut falls before the pair.
+        const auto testi = entitaNelFile(dati, "TEXT");
+        QString riga;
+        for (const Gruppi& e : testi)
+            if (gruppo(e, 1)->valore.startsWith("aaa"))
+                riga = testoDi(gruppo(e, 1)->valore, false);
+        QVERIFY(integro(riga));
+        QCOMPARE(riga, QString(249, QLatin1Char('a')));
+        return;
+    }
+    const auto multi = entitaNelFile(dati, "MTEXT");
+    QCOMPARE(multi.size(), size_t(1));
+    QString insieme;
+    int pezzi = 0;
+    for (const Gruppo& g : multi[0]) {
+        if (g.codice != 3 && g.codice != 1)
+            continue;
+        const QString pezzo = testoDi(g.valore, utf8);
+        QVERIFY2(integro(pezzo), qPrintable(QStringLiteral("gruppo %1 guasto: %2").arg(g.codice).arg(QString::fromLatin1(g.valore.left(20)))));
+        QVERIFY(pezzo.size() <= 250);
+        insieme += pezzo;
+        ++pezzi;
+    }
+    QCOMPARE(pezzi, 3);
+    QCOMPARE(insieme, testo);
+}
+
+// Unnamed elements write no text, in the drawing nor in any file.
+void TestEsportaDxf::nomiVuoti()
+{
+    Modello m;
+    m.e.settoDi(0, 1)->nome.clear();
+    m.e.ultimoCarico()->nome = QStringLiteral("  ");
+    m.e.ultimaFondazione()->nome.clear();
+    const auto db = m.riempi();
+    QStringList nomi;
+    for (const OdDbText* t : tutte<OdDbText>(*db))
+        nomi << toQString(t->textString());
+    QCOMPARE(nomi, QStringList({"S1"}));
+    for (int v : {0, 3, 5}) {
+        const QByteArray dati = scrivi(*db, v, false);
+        lascia(QStringLiteral("senza_nomi_%1.dxf").arg(nomiVersioni[v]), dati);
+        const auto testi = entitaNelFile(dati, "TEXT");
+        QCOMPARE(testi.size(), size_t(v == 0 ? 3 : 1));  // R12 also writes the free text's two lines
+        for (const Gruppi& e : testi)
+            QVERIFY(!gruppo(e, 1)->valore.trimmed().isEmpty());
+    }
 }
 
 void TestEsportaDxf::tratteggiLetti_data()
@@ -508,6 +789,108 @@ void TestEsportaDxf::tratteggiLetti()
     QCOMPARE(::punti(h[0]->m_anelli[0]), punti);
 }
 
+void TestEsportaDxf::commentoEAnteprima_data()
+{
+    fileDiRiferimento_data();
+}
+
+// Every export names the program in a comment at its head, and from R2000
+// carries a preview that an image reader decodes to the picture drawn.
+void TestEsportaDxf::commentoEAnteprima()
+{
+    QFETCH(int, versione);
+    QFETCH(bool, binario);
+    Modello m;
+    const auto db = m.riempi();
+    const QByteArray dati = scrivi(*db, versione, binario);
+    const QByteArray commento("File was created by Pilastrix");
+    if (!binario) {
+        const Gruppi g = gruppi(dati);
+        QCOMPARE(g.front().codice, 999);
+        QCOMPARE(g.front().valore, commento);
+    } else {
+        // Group 999 after the sentinel: one byte 255 and two bytes in R12,
+        // two bytes from R2000.
+        const QByteArray codice = versione == 0 ? QByteArray("\xff\xe7\x03", 3) : QByteArray("\xe7\x03", 2);
+        QCOMPARE(dati.mid(22, codice.size() + commento.size() + 1), codice + commento + QByteArray(1, '\0'));
+    }
+    const Anteprima a = anteprimaDi(dati, binario);
+    if (versione == 0) {
+        QVERIFY(!dati.contains("THUMBNAILIMAGE"));
+        QCOMPARE(a.dichiarati, -1);
+        return;
+    }
+    QCOMPARE(a.dati, AnteprimaDxf::anteprima(*db));
+    QCOMPARE(a.dichiarati, qint64(a.dati.size()));
+    QVERIFY(a.pezzi > 1);
+    QCOMPARE(a.pezzoMassimo, binario ? 127 : 254);
+    const QImage letta = decodifica(a.dati);
+    QVERIFY(!letta.isNull());
+    QCOMPARE(letta.size(), QSize(AnteprimaDxf::larghezza, AnteprimaDxf::altezza));
+    QCOMPARE(letta.convertToFormat(QImage::Format_RGB32),
+             AnteprimaDxf::disegna(*db).convertToFormat(QImage::Format_RGB32));
+}
+
+// The preview shows the plan: the dashed grid in a light tint, the strip,
+// the walls and the load polygon in their colours, hatched areas tinted; entities of a
+// layer that is off are left out, and an empty drawing gives a white picture.
+void TestEsportaDxf::anteprimaMostraLaPianta()
+{
+    Modello m;
+    auto db = m.riempi();
+    const QSet<QRgb> colori = coloriDi(AnteprimaDxf::disegna(*db));
+    for (const QRgb c : {qRgb(255, 255, 255), qRgb(241, 191, 191), qRgb(0, 0, 0), qRgb(0, 0, 200), qRgb(0, 200, 0),
+                         qRgb(127, 127, 227), qRgb(127, 227, 127)})
+        QVERIFY2(colori.contains(c), qPrintable(QString::number(c, 16)));
+
+    // The floor's layer off: no wall or load polygon in the picture.
+    for (const OdDbObjectId& id : OdDbSymbolTable::cast(db->getLayerTableId().openObject())->record()) {
+        auto* l = OdDbLayerTableRecord::cast(id.openObject());
+        if (toQString(l->getName()) == QLatin1String("Piano terra"))
+            const_cast<OdDbLayerTableRecord*>(l)->m_spento = true;
+    }
+    const QSet<QRgb> senzaPiano = coloriDi(AnteprimaDxf::disegna(*db));
+    QVERIFY(!senzaPiano.contains(qRgb(0, 0, 200)));
+    QVERIFY(!senzaPiano.contains(qRgb(0, 200, 0)));
+    QVERIFY(senzaPiano.contains(qRgb(241, 191, 191)));
+
+    const auto vuoto = OdDbDatabase::nuovo();
+    const QImage bianca = decodifica(AnteprimaDxf::anteprima(*vuoto));
+    QCOMPARE(bianca.size(), QSize(AnteprimaDxf::larghezza, AnteprimaDxf::altezza));
+    QCOMPARE(coloriDi(bianca), QSet<QRgb>({qRgb(255, 255, 255)}));
+}
+
+// The program's reader takes an export whole, with its head comment and
+// its preview, as a text and as a binary file.
+void TestEsportaDxf::rileggeCommento()
+{
+    Modello m;
+    const auto db = m.riempi();
+    for (int v : {0, 6})
+        for (bool b : {false, true}) {
+            std::unique_ptr<OdDbDatabase> letto;
+            try {
+                letto = LetturaDxf::leggi(scrivi(*db, v, b));
+            } catch (const OdError& e) {
+                QFAIL(qPrintable(QStringLiteral("%1%2: %3").arg(nomiVersioni[v], b ? " binario" : "", e.description())));
+            }
+            QCOMPARE(tutte<OdDbPolyline>(*letto).size(), size_t(4));
+            QCOMPARE(tutte<OdDbHatch>(*letto).size(), size_t(v == 0 ? 0 : 3));
+        }
+    // The file the command writes.
+    QTemporaryDir dir;
+    const QString percorso = dir.filePath(QStringLiteral("modello.dxf"));
+    QCOMPARE(EsportazioneDxf::esporta(&m.w, 2, 6, percorso), QString());
+    try {
+        const auto letto = LetturaDxf::leggiFile(percorso);
+        QCOMPARE(letto->originalFileType(), 2);
+        QCOMPARE(letto->originalFileVersion(), OdDb::kDHL_1024);
+        QCOMPARE(tutte<OdDbHatch>(*letto).size(), size_t(3));
+    } catch (const OdError& e) {
+        QFAIL(qPrintable(e.description()));
+    }
+}
+
 void TestEsportaDxf::comandoEsporta()
 {
     Modello m;
@@ -534,19 +917,28 @@ void TestEsportaDxf::comandoEsporta()
         d.findChild<QComboBox*>(QStringLiteral("comboBox_Versione"))->setCurrentIndex(6);
         return int(QDialog::Accepted);
     });
-    CatturaDialoghiFile file({percorso});
+    // The name is typed without an extension: the file gets ".dxf" and
+    // replaces the earlier one of that name.
+    CatturaDialoghiFile file({dir.filePath(QStringLiteral("modello"))});
     CatturaMessaggi messaggi;
     m.w.ui->actionDWG_DXF_2->trigger();
     QCOMPARE(tipoIniziale, 1);
     QVERIFY(!dwgAbilitato);
     QCOMPARE(file.quante(), 1);
-    QCOMPARE(file.richieste()[0].titolo, QStringLiteral("Salva documento DWG"));
-    QCOMPARE(file.richieste()[0].filtro, QStringLiteral("Salva documento Dxb (*.dxb)"));
+    QCOMPARE(file.richieste()[0].titolo, QStringLiteral("Salva documento DXF binario"));
+    QCOMPARE(file.richieste()[0].filtro, QStringLiteral("Salva documento DXF binario (*.dxf)"));
     QCOMPARE(messaggi.quanti(), 0);
-    const auto letto = LetturaDxf::leggiFile(percorso);
-    QCOMPARE(letto->originalFileType(), 2);
-    QCOMPARE(letto->originalFileVersion(), OdDb::kDHL_1024);
-    QCOMPARE(tutte<OdDbHatch>(*letto).size(), size_t(3));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("modello"))));
+    {
+        // The earlier file is replaced by a binary R2010 drawing (read back
+        // by rileggeCommento).
+        QFile scritto(percorso);
+        QVERIFY(scritto.open(QIODevice::ReadOnly));
+        const QByteArray dati = scritto.readAll();
+        QVERIFY(dati.startsWith(QByteArray("AutoCAD Binary DXF\r\n\x1a", 22)));
+        QVERIFY(dati.contains("AC1024"));
+        QVERIFY(!dati.contains("xxxx"));
+    }
     // Only read: no undo step, the recalculation flag as it was.
     QCOMPARE(m.w.undoStack->count(), passi);
     QCOMPARE(m.w.daRicalcolare, !daRicalcolare);
@@ -555,6 +947,55 @@ void TestEsportaDxf::comandoEsporta()
     dialoghi.rispondi(CatturaDialoghi::annulla);
     m.w.ui->actionDWG_DXF_2->trigger();
     QCOMPARE(file.quante(), 1);
+}
+
+void TestEsportaDxf::nomiDelFile_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("titolo");
+    QTest::addColumn<QString>("filtro");
+    QTest::newRow("Dxf") << 1 << "Salva documento DXF" << "Salva documento DXF (*.dxf)";
+    QTest::newRow("Dxb") << 2 << "Salva documento DXF binario" << "Salva documento DXF binario (*.dxf)";
+}
+
+// The save dialog names what is written, and both kinds of DXF propose
+// ".dxf": the binary one is read back from the same filter.
+void TestEsportaDxf::nomiDelFile()
+{
+    QFETCH(int, tipo);
+    QFETCH(QString, titolo);
+    QFETCH(QString, filtro);
+    Modello m;
+    CatturaDialoghi dialoghi([&](QDialog& d) {
+        d.findChild<QComboBox*>(QStringLiteral("comboBox_Tipo"))->setCurrentIndex(tipo);
+        return int(QDialog::Accepted);
+    });
+    CatturaDialoghiFile file;  // cancelled: nothing is written
+    m.w.ui->actionDWG_DXF_2->trigger();
+    QCOMPARE(file.quante(), 1);
+    QCOMPARE(file.richieste()[0].titolo, titolo);
+    QCOMPARE(file.richieste()[0].filtro, filtro);
+    QCOMPARE(file.richieste()[0].cartella, QDir::homePath());
+    QCOMPARE(EsportazioneDxf::titolo(tipo), titolo);
+}
+
+void TestEsportaDxf::estensione_data()
+{
+    QTest::addColumn<QString>("scelto");
+    QTest::addColumn<QString>("scritto");
+    QTest::newRow("senza estensione") << "/tmp/m_r12" << "/tmp/m_r12.dxf";
+    QTest::newRow("con .dxf") << "/tmp/m.dxf" << "/tmp/m.dxf";
+    QTest::newRow("maiuscola") << "/tmp/m.DXF" << "/tmp/m.DXF";
+    QTest::newRow("altra estensione") << "/tmp/m.dxb" << "/tmp/m.dxb";
+    QTest::newRow("punto nella cartella") << "/tmp/a.b/m" << "/tmp/a.b/m.dxf";
+    QTest::newRow("annullato") << "" << "";
+}
+
+void TestEsportaDxf::estensione()
+{
+    QFETCH(QString, scelto);
+    QFETCH(QString, scritto);
+    QCOMPARE(EsportazioneDxf::conEstensione(scelto), scritto);
 }
 
 void TestEsportaDxf::erroriDelComando()

@@ -391,7 +391,7 @@ void TestImportaDxf::importaFixture()
     w.ui->actionDWG_DXF->trigger();
     QCOMPARE(messaggi.quanti(), 0);
     QCOMPARE(file_.richieste().first().titolo, QStringLiteral("Apri documento DXF-DWG"));
-    QCOMPARE(file_.richieste().first().filtro, QStringLiteral("DXF (*.dxf)"));
+    QCOMPARE(file_.richieste().first().filtro, QStringLiteral("DXF (*.dxf *.dxb)"));
     QCOMPARE(file_.richieste().first().cartella, QDir::homePath());
     QCOMPARE(tipo, file.contains("binario") ? QStringLiteral("DXB") : QStringLiteral("DXF"));
     QCOMPARE(layout.value(0), QStringLiteral("Model"));
