@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QObject>
+#include <QPair>
 
 class CustomLineItem;
 class CustomPolygonItem;
@@ -14,6 +16,11 @@ class Tfondrec;
 class Tsetto;
 namespace Qt3DCore {
 class QEntity;
+class QNode;
+}
+namespace Qt3DRender {
+class QBuffer;
+class QEffect;
 }
 namespace Qt3DExtras {
 class QFirstPersonCameraController;
@@ -35,8 +42,14 @@ public:
     SceneModifier(Qt3DCore::QEntity* root, Qt3DExtras::Qt3DWindow* view);
     ~SceneModifier() override;
 
-    // The ground plane and one entity per element of the plan.
+    // The ground plane and one entity per element of the plan, in a new
+    // model subtree that takes the place of the one built before.
     void addMyScene(Scene* scene);
+    // Removes the model subtree in one step: Qt 3D unregisters a whole
+    // subtree in one walk, while entities deleted one by one each search
+    // the pending changes of all the others. The light, the controllers and
+    // the shared effect stay.
+    void svuota();
     void addBase();
     void addSetto(Tsetto* wall, double base);
     void addFondazione(Tfondrec* strip);
@@ -44,8 +57,8 @@ public:
     void addGeneralPolygon(CustomPolygonItem* polygon);
     void addGeneralPoligonoCarico(TPolCar* load, double elevation);
     // Two-sided lighting: the fragment code and the render states of every
-    // pass of the material.
-    void adjustPhongMaterial(MaterialePhong* material);
+    // pass of the effect that the materials share.
+    void adjustPhongMaterial(Qt3DRender::QEffect* effect);
 
     // Plan camera item to 3D camera: eye, view centre, up vector.
     void setCameraUpdate();
@@ -62,6 +75,9 @@ public:
     void parametriCamera();
 
     Qt3DCore::QEntity* radice;
+    // The entities of the last build: a child of radice holding the ground
+    // and the elements, and, first of all, the nodes they share.
+    Qt3DCore::QEntity* modello = nullptr;
     Qt3DCore::QEntity* terreno = nullptr;
     Scene* scene = nullptr;
     Qt3DExtras::Qt3DWindow* vista3D;
@@ -79,8 +95,24 @@ public slots:
 
 private:
     MainWindow* finestra() const;
+    // The material of one colour pair, made on its first use in a build.
+    MaterialePhong* materiale(const QColor& diffusa, const QColor& ambiente);
     void aggiungiPrisma(CustomLineItem* item, double b, double t, const QColor& colore, const char* nome,
                         const char* proprieta, bool ambienteDefault);
     void createPolygonTriangleFan(const mesh3d::Tessellazione& t, const QColor& colore);
     void aggiungiPoligono(CustomPolygonItem* item, double elevazione, const QColor& colore);
+    // The elements of the plan, after the ground.
+    void percorriPianta(Scene* scene);
+    void avvisaPoligoniEsclusi();
+
+    // Made once with the modifier: the shader programs of every build.
+    Qt3DRender::QEffect* effetto = nullptr;
+    // Nodes of the current build that its entities share: the materials and
+    // the prisms' index buffer. Their holder is the model's first child, so
+    // that they go before the entities that use them.
+    Qt3DCore::QNode* condivisi = nullptr;
+    QHash<QPair<QRgb, QRgb>, MaterialePhong*> materiali;
+    Qt3DRender::QBuffer* indiciPrismi = nullptr;
+    // Polygons of the current build left out for the size of their outline.
+    int poligoniEsclusi = 0;
 };

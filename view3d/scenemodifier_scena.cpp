@@ -3,6 +3,7 @@
 #include "view3d/scenemodifier.h"
 
 #include <QGraphicsItem>
+#include <QMessageBox>
 #include <Qt3DCore/QEntity>
 #include <Qt3DCore/QTransform>
 #include <Qt3DExtras/QPhongAlphaMaterial>
@@ -11,6 +12,7 @@
 #include <Qt3DRender/QBuffer>
 #include <Qt3DRender/QCullFace>
 #include <Qt3DRender/QDepthTest>
+#include <Qt3DRender/QEffect>
 #include <Qt3DRender/QGeometry>
 #include <Qt3DRender/QGeometryRenderer>
 #include <Qt3DRender/QPickEvent>
@@ -21,6 +23,7 @@
 #include <algorithm>
 
 #include "app/mainwindow.h"
+#include "app/messaggi.h"
 #include "editor/scene.h"
 #include "engine/pxcalcoliordinaria.h"
 #include "model/customgraphicfloor.h"
@@ -66,18 +69,18 @@ QAttribute* attributo(QBuffer* buffer, const QString& nome, int offset, int cont
     return a;
 }
 
-// Geometry renderer over a vertex list and an index list.
-QGeometryRenderer* renderer(const QVector<mesh3d::Vertice>& vertici, const QByteArray& indici, bool indici32,
+// Geometry renderer over a vertex list and an index buffer; the geometry
+// takes the buffer when it has no parent yet.
+QGeometryRenderer* renderer(const QVector<mesh3d::Vertice>& vertici, QBuffer* bi, bool indici32,
                             int conteggioIndici)
 {
     auto* r = new QGeometryRenderer;
     auto* g = new QGeometry(r);
     auto* bv = new QBuffer(g);
-    auto* bi = new QBuffer(g);
+    if (!bi->parent())
+        bi->setParent(g);
     bv->setType(QBuffer::VertexBuffer);
-    bi->setType(QBuffer::IndexBuffer);
     bv->setData(mesh3d::bytes(vertici));
-    bi->setData(indici);
     g->addAttribute(attributo(bv, QAttribute::defaultPositionAttributeName(), 0, vertici.size()));
     g->addAttribute(attributo(bv, QAttribute::defaultNormalAttributeName(), 12, vertici.size()));
     auto* ai = new QAttribute;
@@ -99,9 +102,39 @@ QGeometryRenderer* renderer(const QVector<mesh3d::Vertice>& vertici, const QByte
 
 }  // namespace
 
+void SceneModifier::svuota()
+{
+    materiali.clear();
+    indiciPrismi = nullptr;
+    condivisi = nullptr;
+    terreno = nullptr;
+    elementoCorrente = nullptr;
+    delete modello;
+    modello = nullptr;
+}
+
 void SceneModifier::addMyScene(Scene* s)
 {
+    svuota();
+    modello = new Qt3DCore::QEntity;
+    modello->setObjectName(QStringLiteral("Modello"));
+    condivisi = new Qt3DCore::QNode(modello);
+    indiciPrismi = new QBuffer(condivisi);
+    indiciPrismi->setType(QBuffer::IndexBuffer);
+    const std::array<quint16, 36>& indici = mesh3d::indiciPrisma();
+    indiciPrismi->setData(
+        QByteArray(reinterpret_cast<const char*>(indici.data()), int(indici.size() * sizeof(quint16))));
+    poligoniEsclusi = 0;
     addBase();
+    percorriPianta(s);
+    // Built whole, then put in the scene: Qt 3D takes a finished subtree in
+    // one walk.
+    modello->setParent(radice);
+    avvisaPoligoniEsclusi();
+}
+
+void SceneModifier::percorriPianta(Scene* s)
+{
     MainWindow* w = finestra();
     if (!w || !s)
         return;
@@ -162,29 +195,40 @@ void SceneModifier::addBase()
     materiale->setDiffuse(QColor(170, 170, 170));
     materiale->setAmbient(QColor(221, 221, 221).darker(300));
     materiale->setAlpha(0.7f);
-    terreno = new Qt3DCore::QEntity(radice);
+    terreno = new Qt3DCore::QEntity(modello ? modello : radice);
     terreno->setObjectName(QStringLiteral("terra"));
     terreno->addComponent(mesh);
     terreno->addComponent(materiale);
     terreno->addComponent(trasforma);
 }
 
-void SceneModifier::adjustPhongMaterial(MaterialePhong* material)
+void SceneModifier::adjustPhongMaterial(Qt3DRender::QEffect* effect)
 {
     const QByteArray moderno = QShaderProgram::loadSource(QUrl(QStringLiteral("qrc:/shader/myphongold.frag")));
     const QByteArray classico = QShaderProgram::loadSource(QUrl(QStringLiteral("qrc:/shader/myphong.frag")));
-    auto* facce = new QCullFace;
+    auto* facce = new QCullFace(effect);
     facce->setMode(QCullFace::NoCulling);
-    auto* profondita = new QDepthTest;
+    auto* profondita = new QDepthTest(effect);
     profondita->setDepthFunction(QDepthTest::LessOrEqual);
     for (int i = 0; i < 3; ++i) {
-        QRenderPass* passo = material->passo(i);
+        QRenderPass* passo = MaterialePhong::passo(effect, i);
         // OpenGL 2 cannot compile the core-profile text: only the first
         // technique takes it.
         passo->shaderProgram()->setFragmentShaderCode(i == 0 ? moderno : classico);
         passo->addRenderState(facce);
         passo->addRenderState(profondita);
     }
+}
+
+MaterialePhong* SceneModifier::materiale(const QColor& diffusa, const QColor& ambiente)
+{
+    MaterialePhong*& m = materiali[qMakePair(diffusa.rgba(), ambiente.rgba())];
+    if (!m) {
+        m = new MaterialePhong(effetto, condivisi);
+        m->setDiffuse(diffusa);
+        m->setAmbient(ambiente);
+    }
+    return m;
 }
 
 void SceneModifier::dimenticaElementi()
@@ -201,24 +245,18 @@ void SceneModifier::aggiungiPrisma(CustomLineItem* item, double b, double t, con
     for (int i = 0; i < 4; ++i)
         angoli[std::size_t(i)] = i < contorno.size() ? item->mapToScene(contorno.at(i)) : item->scenePos();
     const QVector<mesh3d::Vertice> vertici = mesh3d::verticiPrisma(angoli, b, t);
-    const std::array<quint16, 36>& indici = mesh3d::indiciPrisma();
 
-    auto* entita = new Qt3DCore::QEntity(radice);
-    auto* materiale = new MaterialePhong;
-    materiale->setDiffuse(colore);
-    if (!ambienteDefault)
-        materiale->setAmbient(colore.darker(250));
-    adjustPhongMaterial(materiale);
+    auto* entita = new Qt3DCore::QEntity(modello);
+    // Free lines keep the material's own dim ambient term.
+    static const QColor ambientePredefinito = QColor::fromRgbF(0.05, 0.05, 0.05);
+    MaterialePhong* m = materiale(colore, ambienteDefault ? ambientePredefinito : colore.darker(250));
     auto* picker = new myPicker(entita, item, scene);
     connect(picker, &myPicker::pressed, picker, &myPicker::pressedpick1);
     entita->addComponent(picker);
     entita->setObjectName(QString::fromLatin1(nome));
     entita->setProperty(proprieta, QVariant::fromValue(qlonglong(reinterpret_cast<quintptr>(item))));
-    entita->addComponent(renderer(vertici,
-                                  QByteArray(reinterpret_cast<const char*>(indici.data()),
-                                             int(indici.size() * sizeof(quint16))),
-                                  false, int(indici.size())));
-    entita->addComponent(materiale);
+    entita->addComponent(renderer(vertici, indiciPrismi, false, int(mesh3d::indiciPrisma().size())));
+    entita->addComponent(m);
 }
 
 void SceneModifier::addSetto(Tsetto* wall, double base)
@@ -255,26 +293,42 @@ void SceneModifier::addGeneralPoligonoCarico(TPolCar* load, double elevation)
 
 void SceneModifier::aggiungiPoligono(CustomPolygonItem* item, double elevazione, const QColor& colore)
 {
+    const QPolygonF contorno = item->mapToScene(item->polygon());
     mesh3d::Tessellazione t;
-    if (!mesh3d::tessella(item->mapToScene(item->polygon()), elevazione, t))
+    if (!mesh3d::tessella(contorno, elevazione, t)) {
+        if (!mesh3d::accettabile(contorno))
+            ++poligoniEsclusi;
         return;
+    }
     elementoCorrente = item;
     createPolygonTriangleFan(t, colore);
+}
+
+void SceneModifier::avvisaPoligoniEsclusi()
+{
+    if (poligoniEsclusi == 0)
+        return;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Vista 3D"),
+                    QStringLiteral("%1 poligoni hanno un contorno troppo complesso per la vista 3D (più di %2 "
+                                   "vertici, o troppo ripiegato su se stesso) e non sono disegnati.")
+                        .arg(poligoniEsclusi)
+                        .arg(mesh3d::verticiMassimi),
+                    QMessageBox::Ok, finestra());
+    Messaggi::esegui(box);
 }
 
 void SceneModifier::createPolygonTriangleFan(const mesh3d::Tessellazione& t, const QColor& colore)
 {
     const mesh3d::MeshPoligono m = mesh3d::ventaglio(t);
-    auto* entita = new Qt3DCore::QEntity(radice);
-    auto* materiale = new MaterialePhong;
-    materiale->setDiffuse(colore);
-    materiale->setAmbient(colore.darker(250));
-    adjustPhongMaterial(materiale);
+    auto* entita = new Qt3DCore::QEntity(modello);
     auto* picker = new myPicker(entita, elementoCorrente, scene);
     connect(picker, &myPicker::pressed, picker, &myPicker::pressedpick1);
     entita->addComponent(picker);
     entita->setObjectName(QStringLiteral("Poligono di carico"));
     entita->setProperty("carico", QVariant::fromValue(qlonglong(reinterpret_cast<quintptr>(elementoCorrente))));
-    entita->addComponent(renderer(m.vertici, m.indici, m.indici32, m.conteggioIndici));
-    entita->addComponent(materiale);
+    auto* indici = new QBuffer;
+    indici->setType(QBuffer::IndexBuffer);
+    indici->setData(m.indici);
+    entita->addComponent(renderer(m.vertici, indici, m.indici32, m.conteggioIndici));
+    entita->addComponent(materiale(colore, colore.darker(250)));
 }

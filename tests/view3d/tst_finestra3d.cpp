@@ -44,10 +44,15 @@
 
 namespace {
 
+// The root's own entities (the light) and those of the model subtree that
+// each build makes.
 QList<Qt3DCore::QEntity*> entita(gl3DWindow* f, const QString& nome)
 {
     QList<Qt3DCore::QEntity*> r;
-    for (Qt3DCore::QNode* n : f->radice->childNodes()) {
+    QVector<Qt3DCore::QNode*> nodi = f->radice->childNodes();
+    if (Qt3DCore::QEntity* m = f->modificatore->modello)
+        nodi += m->childNodes();
+    for (Qt3DCore::QNode* n : nodi) {
         if (auto* e = qobject_cast<Qt3DCore::QEntity*>(n); e && e->objectName() == nome)
             r << e;
     }
