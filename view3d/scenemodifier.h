@@ -4,6 +4,9 @@
 #include <QHash>
 #include <QObject>
 #include <QPair>
+#include <QVector>
+
+#include "view3d/mesh3d.h"
 
 class CustomLineItem;
 class CustomPolygonItem;
@@ -14,12 +17,12 @@ class Scene;
 class TPolCar;
 class Tfondrec;
 class Tsetto;
+class myPicker;
 namespace Qt3DCore {
 class QEntity;
 class QNode;
 }
 namespace Qt3DRender {
-class QBuffer;
 class QEffect;
 }
 namespace Qt3DExtras {
@@ -27,13 +30,13 @@ class QFirstPersonCameraController;
 class QOrbitCameraController;
 class Qt3DWindow;
 }
-namespace mesh3d {
-struct Tessellazione;
-}
 
 // Holds and changes the content of one 3D window's scene: the camera
 // controllers, the camera tied to the plan's camera item, and the entities
-// built from the plan.
+// built from the plan. The elements of one kind and one colour share one
+// entity, whose picker tells them apart by triangle: Qt 3D unregisters
+// removed nodes with a search of all the changes of the frame each, so the
+// time to close or rebuild a view grows with the square of its nodes.
 class SceneModifier : public QObject
 {
     Q_OBJECT
@@ -98,21 +101,34 @@ private:
     // The material of one colour pair, made on its first use in a build.
     MaterialePhong* materiale(const QColor& diffusa, const QColor& ambiente);
     void aggiungiPrisma(CustomLineItem* item, double b, double t, const QColor& colore, const char* nome,
-                        const char* proprieta, bool ambienteDefault);
+                        bool ambienteDefault);
     void createPolygonTriangleFan(const mesh3d::Tessellazione& t, const QColor& colore);
     void aggiungiPoligono(CustomPolygonItem* item, double elevazione, const QColor& colore);
     // The elements of the plan, after the ground.
     void percorriPianta(Scene* scene);
+
+    // The meshes of the elements of one kind (the entity's name) and colour.
+    struct Gruppo {
+        QString nome;
+        MaterialePhong* materiale = nullptr;
+        myPicker* picker = nullptr;
+        QVector<mesh3d::Vertice> vertici;
+        QVector<quint32> indici;
+    };
+    Gruppo& gruppo(const char* nome, const QColor& diffusa, const QColor& ambiente);
+    // One entity per group, under the model.
+    void chiudiGruppi();
+    QVector<Gruppo> gruppi;
+    QHash<QString, int> indiceGruppi;
     void avvisaPoligoniEsclusi();
 
     // Made once with the modifier: the shader programs of every build.
     Qt3DRender::QEffect* effetto = nullptr;
-    // Nodes of the current build that its entities share: the materials and
-    // the prisms' index buffer. Their holder is the model's first child, so
-    // that they go before the entities that use them.
+    // Nodes of the current build that its entities share: the materials.
+    // Their holder is the model's first child, so that they go before the
+    // entities that use them.
     Qt3DCore::QNode* condivisi = nullptr;
     QHash<QPair<QRgb, QRgb>, MaterialePhong*> materiali;
-    Qt3DRender::QBuffer* indiciPrismi = nullptr;
     // Polygons of the current build left out for the size of their outline.
     int poligoniEsclusi = 0;
 };

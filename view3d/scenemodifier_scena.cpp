@@ -69,28 +69,25 @@ QAttribute* attributo(QBuffer* buffer, const QString& nome, int offset, int cont
     return a;
 }
 
-// Geometry renderer over a vertex list and an index buffer; the geometry
-// takes the buffer when it has no parent yet.
-QGeometryRenderer* renderer(const QVector<mesh3d::Vertice>& vertici, QBuffer* bi, bool indici32,
-                            int conteggioIndici)
+// Geometry renderer over a vertex list and a 32-bit index list.
+QGeometryRenderer* renderer(const QVector<mesh3d::Vertice>& vertici, const QVector<quint32>& indici)
 {
     auto* r = new QGeometryRenderer;
     auto* g = new QGeometry(r);
     auto* bv = new QBuffer(g);
-    if (!bi->parent())
-        bi->setParent(g);
-    bv->setType(QBuffer::VertexBuffer);
+    auto* bi = new QBuffer(g);
     bv->setData(mesh3d::bytes(vertici));
+    bi->setData(QByteArray(reinterpret_cast<const char*>(indici.constData()), int(indici.size() * sizeof(quint32))));
     g->addAttribute(attributo(bv, QAttribute::defaultPositionAttributeName(), 0, vertici.size()));
     g->addAttribute(attributo(bv, QAttribute::defaultNormalAttributeName(), 12, vertici.size()));
     auto* ai = new QAttribute;
     ai->setAttributeType(QAttribute::IndexAttribute);
     ai->setBuffer(bi);
-    ai->setVertexBaseType(indici32 ? QAttribute::UnsignedInt : QAttribute::UnsignedShort);
+    ai->setVertexBaseType(QAttribute::UnsignedInt);
     ai->setVertexSize(1);
     ai->setByteOffset(0);
     ai->setByteStride(0);
-    ai->setCount(uint(conteggioIndici));
+    ai->setCount(uint(indici.size()));
     g->addAttribute(ai);
     r->setInstanceCount(1);
     r->setIndexOffset(0);
@@ -105,7 +102,8 @@ QGeometryRenderer* renderer(const QVector<mesh3d::Vertice>& vertici, QBuffer* bi
 void SceneModifier::svuota()
 {
     materiali.clear();
-    indiciPrismi = nullptr;
+    gruppi.clear();
+    indiceGruppi.clear();
     condivisi = nullptr;
     terreno = nullptr;
     elementoCorrente = nullptr;
@@ -119,14 +117,10 @@ void SceneModifier::addMyScene(Scene* s)
     modello = new Qt3DCore::QEntity;
     modello->setObjectName(QStringLiteral("Modello"));
     condivisi = new Qt3DCore::QNode(modello);
-    indiciPrismi = new QBuffer(condivisi);
-    indiciPrismi->setType(QBuffer::IndexBuffer);
-    const std::array<quint16, 36>& indici = mesh3d::indiciPrisma();
-    indiciPrismi->setData(
-        QByteArray(reinterpret_cast<const char*>(indici.data()), int(indici.size() * sizeof(quint16))));
     poligoniEsclusi = 0;
     addBase();
     percorriPianta(s);
+    chiudiGruppi();
     // Built whole, then put in the scene: Qt 3D takes a finished subtree in
     // one walk.
     modello->setParent(radice);
@@ -231,32 +225,65 @@ MaterialePhong* SceneModifier::materiale(const QColor& diffusa, const QColor& am
     return m;
 }
 
+SceneModifier::Gruppo& SceneModifier::gruppo(const char* nome, const QColor& diffusa, const QColor& ambiente)
+{
+    const QString chiave = QString::fromLatin1(nome) + QLatin1Char('/') + QString::number(diffusa.rgba()) + QLatin1Char('/')
+                           + QString::number(ambiente.rgba());
+    auto it = indiceGruppi.find(chiave);
+    if (it == indiceGruppi.end()) {
+        Gruppo g;
+        g.nome = QString::fromLatin1(nome);
+        g.materiale = materiale(diffusa, ambiente);
+        it = indiceGruppi.insert(chiave, gruppi.size());
+        gruppi.append(g);
+    }
+    Gruppo& g = gruppi[*it];
+    if (!g.picker) {
+        // Made here, with no entity yet: chiudiGruppi gives it one.
+        g.picker = new myPicker(nullptr, scene);
+    }
+    return g;
+}
+
+void SceneModifier::chiudiGruppi()
+{
+    for (Gruppo& g : gruppi) {
+        auto* entita = new Qt3DCore::QEntity(modello);
+        entita->setObjectName(g.nome);
+        g.picker->setParent(entita);
+        connect(g.picker, &myPicker::pressed, g.picker, &myPicker::pressedpick1);
+        entita->addComponent(g.picker);
+        entita->addComponent(renderer(g.vertici, g.indici));
+        entita->addComponent(g.materiale);
+        g.vertici = QVector<mesh3d::Vertice>();
+        g.indici = QVector<quint32>();
+    }
+}
+
 void SceneModifier::dimenticaElementi()
 {
-    for (myPicker* p : radice->findChildren<myPicker*>())
-        p->dimentica();
+    if (modello) {
+        for (myPicker* p : modello->findChildren<myPicker*>())
+            p->dimentica();
+    }
 }
 
 void SceneModifier::aggiungiPrisma(CustomLineItem* item, double b, double t, const QColor& colore,
-                                   const char* nome, const char* proprieta, bool ambienteDefault)
+                                   const char* nome, bool ambienteDefault)
 {
     std::array<QPointF, 4> angoli;
     const QPolygonF& contorno = item->selectionPolygon;
     for (int i = 0; i < 4; ++i)
         angoli[std::size_t(i)] = i < contorno.size() ? item->mapToScene(contorno.at(i)) : item->scenePos();
-    const QVector<mesh3d::Vertice> vertici = mesh3d::verticiPrisma(angoli, b, t);
-
-    auto* entita = new Qt3DCore::QEntity(modello);
     // Free lines keep the material's own dim ambient term.
     static const QColor ambientePredefinito = QColor::fromRgbF(0.05, 0.05, 0.05);
-    MaterialePhong* m = materiale(colore, ambienteDefault ? ambientePredefinito : colore.darker(250));
-    auto* picker = new myPicker(entita, item, scene);
-    connect(picker, &myPicker::pressed, picker, &myPicker::pressedpick1);
-    entita->addComponent(picker);
-    entita->setObjectName(QString::fromLatin1(nome));
-    entita->setProperty(proprieta, QVariant::fromValue(qlonglong(reinterpret_cast<quintptr>(item))));
-    entita->addComponent(renderer(vertici, indiciPrismi, false, int(mesh3d::indiciPrisma().size())));
-    entita->addComponent(m);
+    Gruppo& g = gruppo(nome, colore, ambienteDefault ? ambientePredefinito : colore.darker(250));
+    const quint32 primo = quint32(g.vertici.size());
+    g.vertici += mesh3d::verticiPrisma(angoli, b, t);
+    const std::array<quint16, 36>& indici = mesh3d::indiciPrisma();
+    for (quint16 i : indici)
+        g.indici.append(primo + i);
+    g.picker->aggiungi(item, int(indici.size() / 3));
 }
 
 void SceneModifier::addSetto(Tsetto* wall, double base)
@@ -266,19 +293,19 @@ void SceneModifier::addSetto(Tsetto* wall, double base)
     // colours of an earlier calculation.
     const int classe = w && w->daRicalcolare ? 5 : std::min(std::max(wall->classeColore, 0), 5);
     const QColor colore = w ? w->calcoliOrdinaria->scalaColori[std::size_t(classe)].colore : QColor(Qt::gray);
-    aggiungiPrisma(wall, base, wall->Lz * 100.0 + base, colore, "Setto", "SettoItem", false);
+    aggiungiPrisma(wall, base, wall->Lz * 100.0 + base, colore, "Setto", false);
 }
 
 void SceneModifier::addFondazione(Tfondrec* strip)
 {
     // Two-sided like the walls: a strip's top normal points into the prism,
     // and its top would vanish seen from above.
-    aggiungiPrisma(strip, -(strip->Lz * 100.0), 0.0, QColor(100, 100, 100), "Setto", "SettoItem", false);
+    aggiungiPrisma(strip, -(strip->Lz * 100.0), 0.0, QColor(100, 100, 100), "Setto", false);
 }
 
 void SceneModifier::addCustomLine(CustomLineItem* line)
 {
-    aggiungiPrisma(line, 0.0, 500.0, QColor(0xffff00), "Custom Mesh Line", "CustomLineItem", true);
+    aggiungiPrisma(line, 0.0, 500.0, QColor(0xffff00), "Custom Mesh Line", true);
 }
 
 void SceneModifier::addGeneralPolygon(CustomPolygonItem* polygon)
@@ -320,15 +347,14 @@ void SceneModifier::avvisaPoligoniEsclusi()
 void SceneModifier::createPolygonTriangleFan(const mesh3d::Tessellazione& t, const QColor& colore)
 {
     const mesh3d::MeshPoligono m = mesh3d::ventaglio(t);
-    auto* entita = new Qt3DCore::QEntity(modello);
-    auto* picker = new myPicker(entita, elementoCorrente, scene);
-    connect(picker, &myPicker::pressed, picker, &myPicker::pressedpick1);
-    entita->addComponent(picker);
-    entita->setObjectName(QStringLiteral("Poligono di carico"));
-    entita->setProperty("carico", QVariant::fromValue(qlonglong(reinterpret_cast<quintptr>(elementoCorrente))));
-    auto* indici = new QBuffer;
-    indici->setType(QBuffer::IndexBuffer);
-    indici->setData(m.indici);
-    entita->addComponent(renderer(m.vertici, indici, m.indici32, m.conteggioIndici));
-    entita->addComponent(materiale(colore, colore.darker(250)));
+    Gruppo& g = gruppo("Poligono di carico", colore, colore.darker(250));
+    const quint32 primo = quint32(g.vertici.size());
+    g.vertici += m.vertici;
+    g.indici.reserve(g.indici.size() + m.conteggioIndici);
+    for (int i = 0; i < m.conteggioIndici; ++i) {
+        g.indici.append(primo
+                        + (m.indici32 ? reinterpret_cast<const quint32*>(m.indici.constData())[i]
+                                      : reinterpret_cast<const quint16*>(m.indici.constData())[i]));
+    }
+    g.picker->aggiungi(elementoCorrente, m.conteggioIndici / 3);
 }
