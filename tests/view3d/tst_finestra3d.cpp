@@ -2,8 +2,11 @@
 // where, the refresh, the camera kept in step with the plan's camera line,
 // and rendered frames.
 #include <QClipboard>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QTransform>
 #include <QVector4D>
 #include <QGroupBox>
 #include <QLabel>
@@ -577,6 +580,103 @@ private slots:
         QCOMPARE(w.undoStack->count(), passi + 1);
         QVERIFY(w.daRicalcolare);
         QVERIFY(w.isWindowModified());
+    }
+
+    // Element k of a picker owns its own run of triangles; one without
+    // triangles is never reported.
+    void triangoliDegliElementi()
+    {
+        myPicker p(nullptr);
+        QGraphicsRectItem a, b, c;
+        p.aggiungi(&a, 12);
+        p.aggiungi(&b, 0);
+        p.aggiungi(&c, 4);
+        QCOMPARE(p.numeroElementi(), 3);
+        const QVector<QPair<int, int>> casi = {{0, 0}, {11, 0}, {12, 2}, {15, 2}, {16, -1}, {-1, -1}};
+        for (const auto& caso : casi)
+            QCOMPARE(p.elementoDelTriangolo(caso.first), caso.second);
+        QCOMPARE(p.triangoliDi(1), 0);
+        p.dimentica();
+        QVERIFY(!p.elemento(0) && !p.elemento(2));
+    }
+
+    // With the plan on the second floor, a press on a wall of the third
+    // brings the plan to the third floor and selects the wall there (the
+    // other floors' items are locked); a strip and a free polygon are
+    // selected and named, or leave the panel blank.
+    void sceltaSuUnAltroPiano()
+    {
+        MainWindow w;
+        Edificio b(w);
+        b.piano(3.0).setto({0, 0}, {400, 0});
+        b.piano(6.0).setto({0, 0}, {400, 0});
+        b.piano(9.0).setto({0, 0}, {400, 0}).setto({0, 300}, {400, 300});
+        b.fondazione({0, 0}, {400, 0});
+        auto* libero = new CustomPolygonItem(Edificio::rettangolo(500, 0, 100, 100), nullptr);
+        w.scene->addItem(libero);
+        w.aggiornaMenuPiani();
+        w.comboPiani->setCurrentIndex(w.comboPiani->findData(1));
+        QCOMPARE(w.pianoCorrente, 2);
+        w.daRicalcolare = false;
+        gl3DWindow* f = apri(w);
+        QHash<QGraphicsItem*, Elemento3D> viste;
+        for (const QString& nome : {QStringLiteral("Setto"), QStringLiteral("Poligono di carico")}) {
+            for (const Elemento3D& e : elementi(f, nome))
+                viste.insert(elementoDi(e), e);
+        }
+        // As a press in the view reports it: a triangle of the entity.
+        const auto premi = [&](QGraphicsItem* item) {
+            const Elemento3D e = viste.value(item);
+            QVERIFY(e.entita);
+            const uint t = uint(e.picker()->primoTriangolo(e.k) + e.picker()->triangoliDi(e.k) - 1);
+            Qt3DRender::QPickTriangleEvent evento(QPointF(), QVector3D(), QVector3D(), 1.0f, t, 0, 1, 2);
+            e.picker()->pressedpick1(&evento);
+        };
+        myPicker::dimenticaPressione();
+        Tsetto* muro = b.settoDi(2, 1);
+        premi(muro);
+        QCOMPARE(w.pianoCorrente, 3);
+        QCOMPARE(w.comboPiani->currentData().toInt(), 2);
+        QCOMPARE(w.scene->selectedItems(), QList<QGraphicsItem*>{muro});
+        QCOMPARE(f->etichettaElemento->text(), QStringLiteral("Setto ") + muro->nome);
+
+        Tfondrec* striscia = b.ultimaFondazione();
+        premi(striscia);
+        QCOMPARE(w.pianoCorrente, 3);
+        QCOMPARE(w.scene->selectedItems(), QList<QGraphicsItem*>{striscia});
+        QCOMPARE(f->etichettaElemento->text(), QStringLiteral("Fondazione ") + striscia->nome);
+
+        premi(libero);
+        QCOMPARE(w.scene->selectedItems(), QList<QGraphicsItem*>{libero});
+        QCOMPARE(f->etichettaElemento->text(), QStringLiteral("-"));
+
+        premi(b.settoDi(0, 0));
+        QCOMPARE(w.pianoCorrente, 1);
+        QCOMPARE(w.scene->selectedItems(), QList<QGraphicsItem*>{b.settoDi(0, 0)});
+    }
+
+    // A load polygon whose outline every line across meets at every tooth is
+    // left out of the view with a message, and the rest is built.
+    void poligonoTroppoComplesso()
+    {
+        MainWindow w;
+        Edificio b(w);
+        QPolygonF pettine;
+        const int denti = 10000;
+        pettine << QPointF(0.0, 100.0) << QPointF(denti * 2.0, 100.0);
+        for (int i = denti - 1; i >= 0; --i)
+            pettine << QPointF((i + 1) * 2.0 - 1.0, -1.0e6) << QPointF(i * 2.0, 0.0);
+        QTransform giro;
+        giro.rotate(45.0);
+        b.piano(3.0).setto({0, 0}, {400, 0}).carico(giro.map(pettine), 0.5, 0.2, 0.3);
+        b.carico(Edificio::rettangolo(0, 0, 400, 300), 0.5, 0.2, 0.3);
+        CatturaMessaggi messaggi(QMessageBox::Ok);
+        gl3DWindow* f = apri(w);
+        QCOMPARE(messaggi.quanti(), 1);
+        QVERIFY(messaggi.boxes().first().testo.contains(QStringLiteral("non sono disegnati")));
+        QCOMPARE(elementi(f, "Poligono di carico").size(), 1);
+        QCOMPARE(elementoDi(elementi(f, "Poligono di carico").first()), b.ultimoCarico());
+        QCOMPARE(elementi(f, "Setto").size(), 1);
     }
 
     // A press on a wall in the rendered view selects it in the plan and names
