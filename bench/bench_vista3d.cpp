@@ -8,19 +8,23 @@
 //     xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_vista3d
 // Times are wall-clock (the renderer works on threads of its own). At the end
 // the rebuild and the close of 20,000 walls are set against those of 2,000,
-// and the tessellator's memory for 100,000 vertices against 10,000; the
-// benchmark fails when a ratio passes 12.
+// and the tessellator's memory and the time of a view with a polygon of
+// 100,000 vertices against 10,000; the benchmark fails when a ratio passes
+// 12. The peak of resident memory of that view is shown beside it.
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QImage>
 #include <QPolygonF>
 #include <QWidget>
 #include <Qt3DCore/QEntity>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -30,6 +34,7 @@
 #include "app/mainwindow.h"
 #include "bench/avviobenchmark.h"
 #include "bench/edificioregolare.h"
+#include "edificio.h"
 #include "view3d/gl3dwindow.h"
 #include "view3d/mesh3d.h"
 #include "view3d/scenemodifier.h"
@@ -147,6 +152,51 @@ void poligonoConcavo(benchmark::State& state)
     state.counters["byte/vertice"] = double(t.byteTessellatore) / p.size();
 }
 
+// Resident memory of the process, kB: now and its peak since the last reset.
+long memoria(const char* campo)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& riga : f.readAll().split('\n')) {
+        if (riga.startsWith(campo))
+            return riga.mid(int(std::strlen(campo))).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+void azzeraPicco()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+// "Vista 3D" on one wall carrying a comb load polygon: the view built and
+// drawn, with the peak of resident memory it took.
+void scenaConPoligono(benchmark::State& state)
+{
+    MainWindow w;
+    Edificio(w).piano(3.0).setto({0, 100}, {400, 100}).carico(pettine(int(state.range(0))), 0.5, 0.2, 0.3);
+    w.on_actionVista_3D_2_triggered();
+    bool ok = disegnata(w.finestra3D);
+    long picco = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const long prima = memoria("VmRSS:");
+        azzeraPicco();
+        state.ResumeTiming();
+        aggiorna(w);
+        ok = disegnata(w.finestra3D) && ok;
+        picco = std::max(picco, memoria("VmHWM:") - prima);
+    }
+    if (!ok || w.finestra3D->modificatore->modello->findChildren<Qt3DCore::QEntity*>().size() < 3)
+        state.SkipWithError("vista 3D non disegnata");
+    state.counters["vertici"] = double(state.range(0));
+    state.counters["byte"] = double(picco) * 1024.0;
+}
+
 struct Rapporto {
     const char* misura;
     const char* grande;
@@ -159,6 +209,8 @@ constexpr Rapporto rapporti[] = {
     {"ricostruisci", "piani:10/setti:2000", "piani:10/setti:200", false, 12.0},
     {"chiudi", "piani:10/setti:2000", "piani:10/setti:200", false, 12.0},
     {"poligonoConcavo", "vertici:100000", "vertici:10000", true, 12.0},
+    {"scenaConPoligono", "vertici:100000", "vertici:10000", false, 12.0},
+    {"scenaConPoligono", "vertici:100000", "vertici:10000", true, 12.0},
 };
 
 // The console report, then the ratios of the runs it saw.
@@ -222,6 +274,7 @@ BENCHMARK(ricostruisci)->Apply(edifici)->Iterations(3);
 BENCHMARK(chiudi)->Apply(edifici)->Iterations(2);
 BENCHMARK(chiudiSenzaVista)->Apply(edifici)->Iterations(2);
 BENCHMARK(poligonoConcavo)->ArgName("vertici")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(scenaConPoligono)->ArgName("vertici")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 int main(int argc, char** argv)
 {
