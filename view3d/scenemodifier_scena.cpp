@@ -227,22 +227,19 @@ MaterialePhong* SceneModifier::materiale(const QColor& diffusa, const QColor& am
 
 SceneModifier::Gruppo& SceneModifier::gruppo(const char* nome, const QColor& diffusa, const QColor& ambiente)
 {
-    const QString chiave = QString::fromLatin1(nome) + QLatin1Char('/') + QString::number(diffusa.rgba()) + QLatin1Char('/')
-                           + QString::number(ambiente.rgba());
+    const QString chiave = QString::fromLatin1(nome) + QLatin1Char('/') + QString::number(diffusa.rgba())
+                           + QLatin1Char('/') + QString::number(ambiente.rgba());
     auto it = indiceGruppi.find(chiave);
     if (it == indiceGruppi.end()) {
         Gruppo g;
         g.nome = QString::fromLatin1(nome);
         g.materiale = materiale(diffusa, ambiente);
+        // Without an entity until chiudiGruppi gives it one.
+        g.picker = new myPicker(nullptr, scene);
         it = indiceGruppi.insert(chiave, gruppi.size());
         gruppi.append(g);
     }
-    Gruppo& g = gruppi[*it];
-    if (!g.picker) {
-        // Made here, with no entity yet: chiudiGruppi gives it one.
-        g.picker = new myPicker(nullptr, scene);
-    }
-    return g;
+    return gruppi[*it];
 }
 
 void SceneModifier::chiudiGruppi()
