@@ -187,6 +187,10 @@ gl3DWindow::gl3DWindow(Scene* s)
 
 gl3DWindow::~gl3DWindow()
 {
+    // The model first, in one step, while the view still runs: Qt 3D then
+    // unregisters it in one walk rather than entity by entity.
+    if (modificatore)
+        modificatore->svuota();
     // The container owns the view; both go with the top-level widget.
     delete finestraVista;
     delete vista3D.data();
@@ -196,12 +200,8 @@ gl3DWindow::~gl3DWindow()
 
 void gl3DWindow::updateScene()
 {
-    static const QStringList nomi = {QStringLiteral("terra"), QStringLiteral("Custom Mesh Line"),
-                                     QStringLiteral("Setto"), QStringLiteral("Poligono di carico")};
-    for (Qt3DCore::QNode* nodo : radice->childNodes()) {
-        if (nomi.contains(nodo->objectName()))
-            nodo->deleteLater();
-    }
+    // The old model goes whole before the new one is built.
+    modificatore->svuota();
     modificatore->addMyScene(scene);
     modificatore->setCameraUpdate();
 }

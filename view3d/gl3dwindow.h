@@ -29,7 +29,7 @@ public:
     explicit gl3DWindow(Scene* scene);
     ~gl3DWindow() override;
 
-    // Deletes the model entities and builds them again from the plan; the
+    // Deletes the model subtree and builds it again from the plan; the
     // camera goes back where the plan's camera item says.
     void updateScene();
     // The light follows the plan's light marker.

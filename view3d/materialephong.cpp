@@ -37,25 +37,32 @@ QTechnique* tecnica(QGraphicsApiFilter::Api api, QGraphicsApiFilter::OpenGLProfi
 
 }  // namespace
 
-MaterialePhong::MaterialePhong(Qt3DCore::QNode* parent)
+MaterialePhong::MaterialePhong(QEffect* effetto, Qt3DCore::QNode* parent)
     : QMaterial(parent)
     , ka(new QParameter(QStringLiteral("ka"), QColor::fromRgbF(0.05, 0.05, 0.05)))
     , kd(new QParameter(QStringLiteral("kd"), QColor::fromRgbF(0.7, 0.7, 0.7)))
     , ks(new QParameter(QStringLiteral("ks"), QColor::fromRgbF(0.01, 0.01, 0.01)))
     , lucentezza(new QParameter(QStringLiteral("shininess"), 150.0f))
 {
-    auto* effetto = new QEffect(this);
-    effetto->addTechnique(tecnica(QGraphicsApiFilter::OpenGL, QGraphicsApiFilter::CoreProfile, 3, 1,
-                                  "qrc:/shader/myphongold.vert", passi[0]));
-    effetto->addTechnique(tecnica(QGraphicsApiFilter::OpenGL, QGraphicsApiFilter::NoProfile, 2, 0,
-                                  "qrc:/shader/myphong.vert", passi[1]));
-    effetto->addTechnique(tecnica(QGraphicsApiFilter::OpenGLES, QGraphicsApiFilter::NoProfile, 2, 0,
-                                  "qrc:/shader/myphong.vert", passi[2]));
-    effetto->addParameter(ka);
-    effetto->addParameter(kd);
-    effetto->addParameter(ks);
-    effetto->addParameter(lucentezza);
+    // A material's parameters take precedence over its effect's.
+    addParameter(ka);
+    addParameter(kd);
+    addParameter(ks);
+    addParameter(lucentezza);
     setEffect(effetto);
+}
+
+QEffect* MaterialePhong::nuovoEffetto(Qt3DCore::QNode* parent)
+{
+    auto* effetto = new QEffect(parent);
+    QRenderPass* passo = nullptr;
+    effetto->addTechnique(tecnica(QGraphicsApiFilter::OpenGL, QGraphicsApiFilter::CoreProfile, 3, 1,
+                                  "qrc:/shader/myphongold.vert", passo));
+    effetto->addTechnique(tecnica(QGraphicsApiFilter::OpenGL, QGraphicsApiFilter::NoProfile, 2, 0,
+                                  "qrc:/shader/myphong.vert", passo));
+    effetto->addTechnique(tecnica(QGraphicsApiFilter::OpenGLES, QGraphicsApiFilter::NoProfile, 2, 0,
+                                  "qrc:/shader/myphong.vert", passo));
+    return effetto;
 }
 
 void MaterialePhong::setAmbient(const QColor& c) { ka->setValue(c); }
@@ -65,7 +72,7 @@ void MaterialePhong::setShininess(float s) { lucentezza->setValue(s); }
 QColor MaterialePhong::ambient() const { return ka->value().value<QColor>(); }
 QColor MaterialePhong::diffuse() const { return kd->value().value<QColor>(); }
 
-QRenderPass* MaterialePhong::passo(int i) const
+QRenderPass* MaterialePhong::passo(QEffect* effetto, int i)
 {
-    return passi[i];
+    return effetto->techniques().at(i)->renderPasses().first();
 }

@@ -2,10 +2,12 @@
 
 #include <QVector3D>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "view3d/tess2.h"
 
@@ -93,12 +95,51 @@ const std::array<quint16, 36>& indiciPrisma()
     return indici;
 }
 
+double lavoroScansione(const QPolygonF& poligono, bool lungoY)
+{
+    const int n = poligono.size();
+    std::vector<double> inizi(static_cast<std::size_t>(n));
+    std::vector<double> fini(static_cast<std::size_t>(n));
+    const auto coordinata = [&](int i) { return lungoY ? poligono.at(i).y() : poligono.at(i).x(); };
+    for (int i = 0; i < n; ++i) {
+        const double a = coordinata(i);
+        const double b = coordinata((i + 1) % n);
+        inizi[std::size_t(i)] = std::min(a, b);
+        fini[std::size_t(i)] = std::max(a, b);
+    }
+    std::sort(inizi.begin(), inizi.end());
+    std::sort(fini.begin(), fini.end());
+    double lavoro = 0.0;
+    for (int i = 0; i < n; ++i) {
+        // Edges begun at or before c, less those ended before it.
+        const double c = coordinata(i);
+        const auto iniziati = std::upper_bound(inizi.begin(), inizi.end(), c) - inizi.begin();
+        const auto finiti = std::lower_bound(fini.begin(), fini.end(), c) - fini.begin();
+        lavoro += double(iniziati - finiti);
+    }
+    return lavoro;
+}
+
+bool accettabile(const QPolygonF& poligono)
+{
+    return poligono.size() <= verticiMassimi
+           && std::min(lavoroScansione(poligono, false), lavoroScansione(poligono, true)) <= lavoroMassimo;
+}
+
 bool tessella(const QPolygonF& poligono, double e, Tessellazione& esito)
 {
     esito = Tessellazione();
     const int n = poligono.size();
-    if (n < 3)
+    if (n < 3 || n > verticiMassimi)
         return false;
+    const double lungoX = lavoroScansione(poligono, false);
+    const double lungoY = lavoroScansione(poligono, true);
+    if (std::min(lungoX, lungoY) > lavoroMassimo)
+        return false;
+    // A quarter turn, (x, y) to (-y, x), makes the tessellator sweep along
+    // plan y; a turn rather than a swap keeps the outline's orientation. Both
+    // are exact in floating point.
+    const bool ruota = lungoY < lungoX;
     long long contatore = 0;
     TESSalloc allocatore{};
     allocatore.memalloc = allocaTess;
@@ -113,20 +154,35 @@ bool tessella(const QPolygonF& poligono, double e, Tessellazione& esito)
     QVector<float> contorno;
     contorno.reserve(3 * n);
     for (const QPointF& q : poligono) {
-        contorno << float(q.x()) << float(q.y()) << float(e);
+        if (ruota)
+            contorno << -float(q.y()) << float(q.x()) << float(e);
+        else
+            contorno << float(q.x()) << float(q.y()) << float(e);
     }
     tessAddContour(tess, 3, contorno.constData(), int(3 * sizeof(float)), n);
-    const bool riuscita = tessTesselate(tess, TESS_WINDING_POSITIVE, TESS_POLYGONS, n, 3, nullptr) != 0;
+    const int lati = std::min(n, angoliPerElemento);
+    const bool riuscita = tessTesselate(tess, TESS_WINDING_POSITIVE, TESS_POLYGONS, lati, 3, nullptr) != 0;
+    esito.byteTessellatore = contatore;
     if (riuscita) {
         const int nv = tessGetVertexCount(tess);
         const TESSreal* vv = tessGetVertices(tess);
         esito.vertici = QVector<float>(vv, vv + 3 * nv);
+        if (ruota) {
+            for (int i = 0; i < nv; ++i) {
+                const float x = esito.vertici.at(3 * i + 1);
+                const float y = -esito.vertici.at(3 * i);
+                esito.vertici[3 * i] = x;
+                esito.vertici[3 * i + 1] = y;
+            }
+        }
         const int ne = tessGetElementCount(tess);
         const TESSindex* el = tessGetElements(tess);
+        esito.indici.reserve(ne * 3);
+        esito.dimensioni.reserve(ne);
         for (int i = 0; i < ne; ++i) {
             int k = 0;
-            for (; k < n; ++k) {
-                const TESSindex idx = el[i * n + k];
+            for (; k < lati; ++k) {
+                const TESSindex idx = el[i * lati + k];
                 if (idx == TESS_UNDEF)
                     break;
                 esito.indici.append(idx);
@@ -187,7 +243,8 @@ QByteArray bytes(const QVector<Vertice>& v)
 
 int centimetriInteri(double metri)
 {
-    return int((metri + 1e-6) * 100.0);
+    const int centimetri = int((std::abs(metri) + 1e-6) * 100.0);
+    return metri < 0.0 ? -centimetri : centimetri;
 }
 
 }  // namespace mesh3d

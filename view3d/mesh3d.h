@@ -33,10 +33,36 @@ struct Tessellazione {
     QVector<int> indici;      // the elements' corners, one element after another
     QVector<int> dimensioni;  // corners of each element
     int triangoli = 0;
+    // Every byte the tessellator asked for, reallocations included.
+    long long byteTessellatore = 0;
 };
 
+// Most corners of one element. libtess2 reserves this many indices for every
+// element, so a bound tied to the polygon's own vertex count would make its
+// buffer grow with the square of the vertices.
+constexpr int angoliPerElemento = 16;
+
+// Most vertices of a polygon the 3D view draws; the tessellator takes about
+// 500 bytes a vertex.
+constexpr int verticiMassimi = 200000;
+
+// libtess2 sweeps a line across the plan along x and, at each vertex, walks
+// the edges that the line meets: the sum over the vertices of the edges
+// that reach the vertex's abscissa (or ordinate, `lungoY`) measures its
+// work. An outline folded across the sweep, such as a comb whose teeth lie
+// along it, makes that sum grow with the square of the vertices. About
+// 5 ns a unit on the development machine.
+double lavoroScansione(const QPolygonF& poligono, bool lungoY);
+// Most work of one tessellation, half a second or so.
+constexpr double lavoroMassimo = 1e8;
+
+// Whether the 3D view draws the polygon: vertices within verticiMassimi and
+// the sweep along the better axis within lavoroMassimo.
+bool accettabile(const QPolygonF& poligono);
+
 // Cuts the polygon (scene points) at elevation e (cm) into convex elements
-// with libtess2; false when the tessellator cannot be made or fails.
+// with libtess2, sweeping along the axis of less work; false when the
+// polygon is not acceptable, or the tessellator cannot be made or fails.
 bool tessella(const QPolygonF& poligono, double e, Tessellazione& esito);
 
 // Vertex and index data of the fans over the elements, every triangle facing
@@ -52,8 +78,9 @@ MeshPoligono ventaglio(const Tessellazione& t);
 // Raw bytes of a vertex list, as the vertex buffers take them.
 QByteArray bytes(const QVector<Vertice>& v);
 
-// Whole centimetres of a floor elevation in metres; a tolerance keeps
-// elevations such as 0.29 m, just under 29 cm in binary, on their centimetre.
+// Whole centimetres of a floor elevation in metres, cut toward zero; a
+// tolerance keeps elevations such as 0.29 m, just under 29 cm in binary, on
+// their centimetre, below zero as above (-0.50 m is -50 cm).
 int centimetriInteri(double metri);
 
 }  // namespace mesh3d

@@ -22,6 +22,7 @@
 #include "model/tipoelemento.h"
 #include "view3d/camera3d.h"
 #include "view3d/gl3dwindow.h"
+#include "view3d/materialephong.h"
 
 SceneModifier::SceneModifier(Qt3DCore::QEntity* root, Qt3DExtras::Qt3DWindow* view)
     : QObject(nullptr)
@@ -30,6 +31,8 @@ SceneModifier::SceneModifier(Qt3DCore::QEntity* root, Qt3DExtras::Qt3DWindow* vi
     , controlloreInterno(new Qt3DExtras::QFirstPersonCameraController(root))
     , controlloreOrbitale(new Qt3DExtras::QOrbitCameraController(root))
 {
+    effetto = MaterialePhong::nuovoEffetto(root);
+    adjustPhongMaterial(effetto);
     controlloreOrbitale->setCamera(vista3D->camera());
     controlloreInterno->setLinearSpeed(controlloreInterno->linearSpeed() * 2.0f);
     connect(vista3D->camera(), &Qt3DRender::QCamera::viewMatrixChanged, this, &SceneModifier::cameraUpdate);

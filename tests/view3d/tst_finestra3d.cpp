@@ -2,8 +2,11 @@
 // where, the refresh, the camera kept in step with the plan's camera line,
 // and rendered frames.
 #include <QClipboard>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QTransform>
 #include <QVector4D>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,6 +21,9 @@
 #include <Qt3DRender/QCameraLens>
 #include <Qt3DRender/QGeometry>
 #include <Qt3DRender/QGeometryRenderer>
+#include <Qt3DRender/QPickTriangleEvent>
+#include <Qt3DRender/QEffect>
+#include <Qt3DRender/QShaderProgram>
 #include <QUndoStack>
 
 #include "app/mainwindow.h"
@@ -44,10 +50,15 @@
 
 namespace {
 
+// The root's own entities (the light) and those of the model subtree that
+// each build makes.
 QList<Qt3DCore::QEntity*> entita(gl3DWindow* f, const QString& nome)
 {
     QList<Qt3DCore::QEntity*> r;
-    for (Qt3DCore::QNode* n : f->radice->childNodes()) {
+    QVector<Qt3DCore::QNode*> nodi = f->radice->childNodes();
+    if (Qt3DCore::QEntity* m = f->modificatore->modello)
+        nodi += m->childNodes();
+    for (Qt3DCore::QNode* n : nodi) {
         if (auto* e = qobject_cast<Qt3DCore::QEntity*>(n); e && e->objectName() == nome)
             r << e;
     }
@@ -64,29 +75,71 @@ T* componente(Qt3DCore::QEntity* e)
     return nullptr;
 }
 
-// Lowest and highest 3D y of an entity's vertices.
-QPair<float, float> quote(Qt3DCore::QEntity* e)
+// One plan element in the view: the entity that draws it with the other
+// elements of its kind and colour, and its place in that entity's picker.
+struct Elemento3D {
+    Qt3DCore::QEntity* entita = nullptr;
+    int k = 0;
+    myPicker* picker() const { return componente<myPicker>(entita); }
+};
+
+// The elements of the entities of one name, entity after entity.
+QList<Elemento3D> elementi(gl3DWindow* f, const QString& nome)
+{
+    QList<Elemento3D> r;
+    for (Qt3DCore::QEntity* e : entita(f, nome)) {
+        for (int k = 0; k < componente<myPicker>(e)->numeroElementi(); ++k)
+            r << Elemento3D{e, k};
+    }
+    return r;
+}
+
+const Qt3DRender::QAttribute* attributoDi(Qt3DCore::QEntity* e, const QString& nome, bool indice = false)
 {
     auto* r = componente<Qt3DRender::QGeometryRenderer>(e);
-    const Qt3DRender::QAttribute* pos = nullptr;
     for (Qt3DRender::QAttribute* a : r->geometry()->attributes()) {
-        if (a->name() == Qt3DRender::QAttribute::defaultPositionAttributeName())
-            pos = a;
+        if (indice ? a->attributeType() == Qt3DRender::QAttribute::IndexAttribute : a->name() == nome)
+            return a;
     }
-    const QByteArray dati = pos->buffer()->data();
-    const float* f = reinterpret_cast<const float*>(dati.constData());
+    return nullptr;
+}
+
+// Lowest and highest 3D y of the vertices of an element's triangles.
+QPair<float, float> quote(const Elemento3D& el)
+{
+    const QByteArray posizioni =
+        attributoDi(el.entita, Qt3DRender::QAttribute::defaultPositionAttributeName())->buffer()->data();
+    const QByteArray indici = attributoDi(el.entita, QString(), true)->buffer()->data();
+    const float* f = reinterpret_cast<const float*>(posizioni.constData());
+    const quint32* i = reinterpret_cast<const quint32*>(indici.constData());
+    myPicker* p = el.picker();
     float basso = 1e30f, alto = -1e30f;
-    for (uint i = 0; i < pos->count(); ++i) {
-        basso = std::min(basso, f[6 * i + 1]);
-        alto = std::max(alto, f[6 * i + 1]);
+    for (int t = 3 * p->primoTriangolo(el.k); t < 3 * (p->primoTriangolo(el.k) + p->triangoliDi(el.k)); ++t) {
+        basso = std::min(basso, f[6 * i[t] + 1]);
+        alto = std::max(alto, f[6 * i[t] + 1]);
     }
     return {basso, alto};
 }
 
-QGraphicsItem* elementoDi(Qt3DCore::QEntity* e)
+QGraphicsItem* elementoDi(const Elemento3D& el)
 {
-    auto* p = componente<myPicker>(e);
-    return p ? p->elemento() : nullptr;
+    return el.picker()->elemento(el.k);
+}
+
+MaterialePhong* materialeDi(const Elemento3D& el)
+{
+    return componente<MaterialePhong>(el.entita);
+}
+
+// The shader programs of the view's Phong materials, each counted once.
+int programmiPhong(gl3DWindow* f)
+{
+    QSet<Qt3DRender::QShaderProgram*> programmi;
+    for (MaterialePhong* m : f->radice->findChildren<MaterialePhong*>()) {
+        for (Qt3DRender::QShaderProgram* p : m->effect()->findChildren<Qt3DRender::QShaderProgram*>())
+            programmi.insert(p);
+    }
+    return programmi.size();
 }
 
 void eseguiCancellazioni()
@@ -174,7 +227,7 @@ private slots:
         const QList<Qt3DCore::QEntity*> terre = entita(f, "terra");
         QCOMPARE(terre.size(), 1);
         QCOMPARE(componente<Qt3DCore::QTransform>(terre.first())->translation().y(), terra);
-        const QList<Qt3DCore::QEntity*> muri = entita(f, "Setto");
+        const QList<Elemento3D> muri = elementi(f, "Setto");
         QCOMPARE(muri.size(), secondoCancellato ? 2 : 3);
         QCOMPARE(quote(muri.first()).first, 0.0f);
         QCOMPARE(quote(muri.last()).first, secondoCancellato ? baseUltimo : 6.0f);
@@ -192,8 +245,8 @@ private slots:
         w.piani.last()->interrato = true;
         gl3DWindow* f = apri(w);
         QCOMPARE(componente<Qt3DCore::QTransform>(entita(f, "terra").first())->translation().y(), 2.5f);
-        QCOMPARE(entita(f, "Setto").size(), 1);
-        QCOMPARE(quote(entita(f, "Setto").first()).first, 0.0f);
+        QCOMPARE(elementi(f, "Setto").size(), 1);
+        QCOMPARE(quote(elementi(f, "Setto").first()).first, 0.0f);
     }
 
     // Load polygons lie on the top of their wall; those of a deleted wall,
@@ -218,27 +271,27 @@ private slots:
         w.scene->addItem(libero);
         gl3DWindow* f = apri(w);
 
-        const QList<Qt3DCore::QEntity*> poligoni = entita(f, "Poligono di carico");
+        const QList<Elemento3D> poligoni = elementi(f, "Poligono di carico");
         QCOMPARE(poligoni.size(), 2);
-        QList<QGraphicsItem*> elementi;
-        for (Qt3DCore::QEntity* e : poligoni)
-            elementi << elementoDi(e);
-        QVERIFY(elementi.contains(vivo));
-        QVERIFY(elementi.contains(libero));
-        for (Qt3DCore::QEntity* e : poligoni) {
+        QList<QGraphicsItem*> disegnati;
+        for (const Elemento3D& e : poligoni)
+            disegnati << elementoDi(e);
+        QVERIFY(disegnati.contains(vivo));
+        QVERIFY(disegnati.contains(libero));
+        for (const Elemento3D& e : poligoni) {
             const float y = elementoDi(e) == vivo ? 5.75f : 0.0f;
             QCOMPARE(quote(e).first, y);
             QCOMPARE(quote(e).second, y);
         }
-        const QList<Qt3DCore::QEntity*> linee = entita(f, "Custom Mesh Line");
+        const QList<Elemento3D> linee = elementi(f, "Custom Mesh Line");
         QCOMPARE(linee.size(), 1);
         QCOMPARE(elementoDi(linee.first()), linea);
         QCOMPARE(quote(linee.first()), qMakePair(0.0f, 5.0f));
         // Two live walls and one live strip.
-        const QList<Qt3DCore::QEntity*> setti = entita(f, "Setto");
+        const QList<Elemento3D> setti = elementi(f, "Setto");
         QCOMPARE(setti.size(), 3);
         int strisce = 0;
-        for (Qt3DCore::QEntity* e : setti) {
+        for (const Elemento3D& e : setti) {
             if (elementoDi(e) == b.ultimaFondazione())
                 QFAIL("deleted strip drawn");
             if (elementoDi(e)->type() == QGraphicsItem::UserType + 7) {
@@ -260,16 +313,30 @@ private slots:
         w.daRicalcolare = false;
         apri(w);
         const auto& scala = w.calcoliOrdinaria->scalaColori;
-        const QList<Qt3DCore::QEntity*> muri = entita(w.finestra3D, "Setto");
-        QCOMPARE(componente<MaterialePhong>(muri.at(0))->diffuse(), scala[2].colore);
-        QCOMPARE(componente<MaterialePhong>(muri.at(1))->diffuse(), scala[5].colore);
-        QCOMPARE(componente<MaterialePhong>(muri.at(2))->diffuse(), scala[5].colore);
-        QCOMPARE(componente<MaterialePhong>(muri.at(0))->ambient(), scala[2].colore.darker(250));
+        const QList<Elemento3D> muri = elementi(w.finestra3D, "Setto");
+        QCOMPARE(muri.size(), 3);
+        QHash<QGraphicsItem*, MaterialePhong*> materiali;
+        for (const Elemento3D& e : muri)
+            materiali.insert(elementoDi(e), materialeDi(e));
+        QCOMPARE(materiali.value(b.settoDi(0, 0))->diffuse(), scala[2].colore);
+        QCOMPARE(materiali.value(b.settoDi(0, 1))->diffuse(), scala[5].colore);
+        QCOMPARE(materiali.value(b.settoDi(0, 2))->diffuse(), scala[5].colore);
+        QCOMPARE(materiali.value(b.settoDi(0, 0))->ambient(), scala[2].colore.darker(250));
+        // One material and one entity per colour, and the shader programs
+        // (one a technique) loaded once for the whole view.
+        QCOMPARE(materiali.value(b.settoDi(0, 1)), materiali.value(b.settoDi(0, 2)));
+        QCOMPARE(entita(w.finestra3D, "Setto").size(), 2);
+        QCOMPARE(programmiPhong(w.finestra3D), 3);
         // Results out of date: every wall in entry 5, as the plan paints them.
         w.daRicalcolare = true;
         w.on_actionAggiorna_Vista_3D_2_triggered();
         eseguiCancellazioni();
-        QCOMPARE(componente<MaterialePhong>(entita(w.finestra3D, "Setto").at(0))->diffuse(), scala[5].colore);
+        const QList<Elemento3D> aggiornati = elementi(w.finestra3D, "Setto");
+        QCOMPARE(aggiornati.size(), 3);
+        for (const Elemento3D& e : aggiornati)
+            QCOMPARE(materialeDi(e)->diffuse(), scala[5].colore);
+        QCOMPARE(programmiPhong(w.finestra3D), 3);
+        QCOMPARE(w.finestra3D->radice->findChildren<MaterialePhong*>().size(), 1);
     }
 
     void dueAggiornamentiLascianoUnaSerie()
@@ -286,8 +353,8 @@ private slots:
         w.on_actionAggiorna_Vista_3D_2_triggered();
         eseguiCancellazioni();
         QCOMPARE(entita(f, "terra").size(), 1);
-        QCOMPARE(entita(f, "Setto").size(), 1);
-        QCOMPARE(entita(f, "Poligono di carico").size(), 1);
+        QCOMPARE(elementi(f, "Setto").size(), 1);
+        QCOMPARE(elementi(f, "Poligono di carico").size(), 1);
         QCOMPARE(entita(f, "Luce").size(), 1);
         QCOMPARE(f->finestraVista->windowTitle(), QStringLiteral("Vista 3D: ") + w.windowTitle());
     }
@@ -320,12 +387,14 @@ private slots:
         const QList<myPicker*> prima = w.finestra3D->radice->findChildren<myPicker*>();
         QVERIFY(!prima.isEmpty());
         QVERIFY(w.loadFile(percorso));
-        for (myPicker* p : prima)
-            QVERIFY(!p->elemento());
+        for (myPicker* p : prima) {
+            for (int k = 0; k < p->numeroElementi(); ++k)
+                QVERIFY(!p->elemento(k));
+        }
         w.on_actionAggiorna_Vista_3D_2_triggered();
         eseguiCancellazioni();
-        QCOMPARE(entita(w.finestra3D, "Setto").size(), 1);
-        QVERIFY(elementoDi(entita(w.finestra3D, "Setto").first()));
+        QCOMPARE(elementi(w.finestra3D, "Setto").size(), 1);
+        QVERIFY(elementoDi(elementi(w.finestra3D, "Setto").first()));
     }
 
     // Camera and plan camera line follow each other with the worked numbers.
@@ -463,14 +532,14 @@ private slots:
         b.piano(3.0).setto({0, 0}, {400, 0}).setto({0, 300}, {400, 300});
         b.carico(Edificio::rettangolo(0, 300, 400, 300), 0.5, 0.2, 0.3);
         gl3DWindow* f = apri(w);
-        QMap<QChar, myPicker*> picker;
-        for (myPicker* p : f->radice->findChildren<myPicker*>()) {
-            if (p->elemento() == b.settoDi(0, 0))
-                picker['A'] = p;
-            else if (p->elemento() == b.settoDi(0, 1))
-                picker['B'] = p;
-            else if (p->elemento() == b.ultimoCarico())
-                picker['C'] = p;
+        QMap<QChar, Elemento3D> picker;
+        for (const Elemento3D& e : elementi(f, "Setto") + elementi(f, "Poligono di carico")) {
+            if (elementoDi(e) == b.settoDi(0, 0))
+                picker['A'] = e;
+            else if (elementoDi(e) == b.settoDi(0, 1))
+                picker['B'] = e;
+            else if (elementoDi(e) == b.ultimoCarico())
+                picker['C'] = e;
         }
         QCOMPARE(picker.size(), 3);
         qint64 adesso = 0;
@@ -480,13 +549,13 @@ private slots:
         const int passi = w.undoStack->count();
         for (int i = 0; i < sequenza.size(); ++i) {
             adesso = istanti.at(i);
-            picker[sequenza.at(i)]->pressedpick1(nullptr);
+            picker[sequenza.at(i)].picker()->premi(picker[sequenza.at(i)].k);
         }
         myPicker::impostaOrologio({});
         QCOMPARE(catturati.classi(), dialoghi);
         QCOMPARE(w.undoStack->count(), passi);
         // The element pressed last is the only one selected, and named.
-        QGraphicsItem* ultimo = picker[sequenza.back()]->elemento();
+        QGraphicsItem* ultimo = elementoDi(picker[sequenza.back()]);
         QCOMPARE(w.scene->selectedItems(), QList<QGraphicsItem*>{ultimo});
         QVERIFY(f->etichettaElemento->text().startsWith(sequenza.back() == 'C' ? "Carico " : "Setto "));
     }
@@ -505,12 +574,109 @@ private slots:
         myPicker::dimenticaPressione();
         CatturaDialoghi catturati(CatturaDialoghi::premiOk);
         const int passi = w.undoStack->count();
-        p->pressedpick1(nullptr);
-        p->pressedpick1(nullptr);
+        p->premi(0);
+        p->premi(0);
         QCOMPARE(catturati.quanti(), 1);
         QCOMPARE(w.undoStack->count(), passi + 1);
         QVERIFY(w.daRicalcolare);
         QVERIFY(w.isWindowModified());
+    }
+
+    // Element k of a picker owns its own run of triangles; one without
+    // triangles is never reported.
+    void triangoliDegliElementi()
+    {
+        myPicker p(nullptr);
+        QGraphicsRectItem a, b, c;
+        p.aggiungi(&a, 12);
+        p.aggiungi(&b, 0);
+        p.aggiungi(&c, 4);
+        QCOMPARE(p.numeroElementi(), 3);
+        const QVector<QPair<int, int>> casi = {{0, 0}, {11, 0}, {12, 2}, {15, 2}, {16, -1}, {-1, -1}};
+        for (const auto& caso : casi)
+            QCOMPARE(p.elementoDelTriangolo(caso.first), caso.second);
+        QCOMPARE(p.triangoliDi(1), 0);
+        p.dimentica();
+        QVERIFY(!p.elemento(0) && !p.elemento(2));
+    }
+
+    // With the plan on the second floor, a press on a wall of the third
+    // brings the plan to the third floor and selects the wall there (the
+    // other floors' items are locked); a strip and a free polygon are
+    // selected and named, or leave the panel blank.
+    void sceltaSuUnAltroPiano()
+    {
+        MainWindow w;
+        Edificio b(w);
+        b.piano(3.0).setto({0, 0}, {400, 0});
+        b.piano(6.0).setto({0, 0}, {400, 0});
+        b.piano(9.0).setto({0, 0}, {400, 0}).setto({0, 300}, {400, 300});
+        b.fondazione({0, 0}, {400, 0});
+        auto* libero = new CustomPolygonItem(Edificio::rettangolo(500, 0, 100, 100), nullptr);
+        w.scene->addItem(libero);
+        w.aggiornaMenuPiani();
+        w.comboPiani->setCurrentIndex(w.comboPiani->findData(1));
+        QCOMPARE(w.pianoCorrente, 2);
+        w.daRicalcolare = false;
+        gl3DWindow* f = apri(w);
+        QHash<QGraphicsItem*, Elemento3D> viste;
+        for (const QString& nome : {QStringLiteral("Setto"), QStringLiteral("Poligono di carico")}) {
+            for (const Elemento3D& e : elementi(f, nome))
+                viste.insert(elementoDi(e), e);
+        }
+        // As a press in the view reports it: a triangle of the entity.
+        const auto premi = [&](QGraphicsItem* item) {
+            const Elemento3D e = viste.value(item);
+            QVERIFY(e.entita);
+            const uint t = uint(e.picker()->primoTriangolo(e.k) + e.picker()->triangoliDi(e.k) - 1);
+            Qt3DRender::QPickTriangleEvent evento(QPointF(), QVector3D(), QVector3D(), 1.0f, t, 0, 1, 2);
+            e.picker()->pressedpick1(&evento);
+        };
+        myPicker::dimenticaPressione();
+        Tsetto* muro = b.settoDi(2, 1);
+        premi(muro);
+        QCOMPARE(w.pianoCorrente, 3);
+        QCOMPARE(w.comboPiani->currentData().toInt(), 2);
+        QCOMPARE(w.scene->selectedItems(), QList<QGraphicsItem*>{muro});
+        QCOMPARE(f->etichettaElemento->text(), QStringLiteral("Setto ") + muro->nome);
+
+        Tfondrec* striscia = b.ultimaFondazione();
+        premi(striscia);
+        QCOMPARE(w.pianoCorrente, 3);
+        QCOMPARE(w.scene->selectedItems(), QList<QGraphicsItem*>{striscia});
+        QCOMPARE(f->etichettaElemento->text(), QStringLiteral("Fondazione ") + striscia->nome);
+
+        premi(libero);
+        QCOMPARE(w.scene->selectedItems(), QList<QGraphicsItem*>{libero});
+        QCOMPARE(f->etichettaElemento->text(), QStringLiteral("-"));
+
+        premi(b.settoDi(0, 0));
+        QCOMPARE(w.pianoCorrente, 1);
+        QCOMPARE(w.scene->selectedItems(), QList<QGraphicsItem*>{b.settoDi(0, 0)});
+    }
+
+    // A load polygon whose outline every line across meets at every tooth is
+    // left out of the view with a message, and the rest is built.
+    void poligonoTroppoComplesso()
+    {
+        MainWindow w;
+        Edificio b(w);
+        QPolygonF pettine;
+        const int denti = 10000;
+        pettine << QPointF(0.0, 100.0) << QPointF(denti * 2.0, 100.0);
+        for (int i = denti - 1; i >= 0; --i)
+            pettine << QPointF((i + 1) * 2.0 - 1.0, -1.0e6) << QPointF(i * 2.0, 0.0);
+        QTransform giro;
+        giro.rotate(45.0);
+        b.piano(3.0).setto({0, 0}, {400, 0}).carico(giro.map(pettine), 0.5, 0.2, 0.3);
+        b.carico(Edificio::rettangolo(0, 0, 400, 300), 0.5, 0.2, 0.3);
+        CatturaMessaggi messaggi(QMessageBox::Ok);
+        gl3DWindow* f = apri(w);
+        QCOMPARE(messaggi.quanti(), 1);
+        QVERIFY(messaggi.boxes().first().testo.contains(QStringLiteral("non sono disegnati")));
+        QCOMPARE(elementi(f, "Poligono di carico").size(), 1);
+        QCOMPARE(elementoDi(elementi(f, "Poligono di carico").first()), b.ultimoCarico());
+        QCOMPARE(elementi(f, "Setto").size(), 1);
     }
 
     // A press on a wall in the rendered view selects it in the plan and names

@@ -1,6 +1,9 @@
 // The 3D meshes as numbers: prisms of walls, strips and lines, the fans over
 // tessellated polygons, and the elevations the walk hands them.
+#include <QTransform>
 #include <QVector3D>
+
+#include <cmath>
 
 #include "testmain.h"
 #include "view3d/mesh3d.h"
@@ -48,6 +51,32 @@ mesh3d::Tessellazione quadrato(bool orario)
     t.dimensioni = {4};
     t.triangoli = 2;
     return t;
+}
+
+// A comb of `denti` teeth 40 cm apart on a base 1 m deep, the teeth 3 m long
+// along plan y, or along x when `lungoX`.
+QPolygonF pettine(int denti, bool lungoX)
+{
+    QPolygonF p;
+    p << QPointF(0.0, 100.0) << QPointF(denti * 40.0, 100.0);
+    for (int i = denti - 1; i >= 0; --i)
+        p << QPointF((i + 1) * 40.0 - 1.0, -300.0) << QPointF(i * 40.0, 0.0);
+    if (lungoX) {
+        for (QPointF& q : p)
+            q = QPointF(q.y(), q.x());
+    }
+    return p;
+}
+
+double areaPianta(const QPolygonF& p)
+{
+    double a = 0.0;
+    for (int i = 0; i < p.size(); ++i) {
+        const QPointF& u = p.at(i);
+        const QPointF& v = p.at((i + 1) % p.size());
+        a += u.x() * v.y() - v.x() * u.y();
+    }
+    return std::abs(a) / 2.0 / 10000.0;  // m2
 }
 
 double areaSopra(const mesh3d::MeshPoligono& m)
@@ -201,6 +230,11 @@ private slots:
         QTest::newRow("3.0") << 3.0 << 300;
         QTest::newRow("5.75") << 5.75 << 575;
         QTest::newRow("0") << 0.0 << 0;
+        // Below zero as above: cut toward zero, with the same tolerance.
+        QTest::newRow("-0.50") << -0.50 << -50;
+        QTest::newRow("-0.29") << -0.29 << -29;
+        QTest::newRow("-3.257") << -3.257 << -325;
+        QTest::newRow("-3.0") << -3.0 << -300;
     }
 
     void centimetriDellaQuota()
@@ -208,6 +242,72 @@ private slots:
         QFETCH(double, metri);
         QFETCH(int, centimetri);
         QCOMPARE(mesh3d::centimetriInteri(metri), centimetri);
+    }
+
+    // The tessellator's memory grows with the vertices, not their square:
+    // it reserves a fixed number of corners for each element.
+    void memoriaLineareNeiVertici()
+    {
+        mesh3d::Tessellazione piccolo, grande;
+        QVERIFY(mesh3d::tessella(pettine(1000, false), 0.0, piccolo));
+        QVERIFY(mesh3d::tessella(pettine(10000, false), 0.0, grande));
+        const double rapporto = double(grande.byteTessellatore) / double(piccolo.byteTessellatore);
+        QVERIFY2(rapporto < 12.0, qPrintable(QString::number(rapporto)));
+        QCOMPARE(grande.triangoli, 20000);
+    }
+
+    void pettineAttraversoLaScansione_data()
+    {
+        QTest::addColumn<bool>("lungoX");
+        QTest::newRow("denti lungo y") << false;
+        QTest::newRow("denti lungo x") << true;
+    }
+
+    // Teeth lying along the sweep make its work grow with the square of the
+    // vertices; the tessellation then sweeps along the other axis, and the
+    // surface is the same.
+    void pettineAttraversoLaScansione()
+    {
+        QFETCH(bool, lungoX);
+        const QPolygonF p = pettine(10000, lungoX);
+        QVERIFY(mesh3d::lavoroScansione(p, !lungoX) > mesh3d::lavoroMassimo);
+        QVERIFY(mesh3d::accettabile(p));
+        mesh3d::Tessellazione t;
+        QVERIFY(mesh3d::tessella(p, 300.0, t));
+        const mesh3d::MeshPoligono m = mesh3d::ventaglio(t);
+        QCOMPARE(m.conteggioIndici / 3, 20000);
+        // The tooth roots lie on one line: triangles among them have no area.
+        for (int k = 0; k < m.conteggioIndici / 3; ++k)
+            QVERIFY(su(m, k) >= 0);
+        QVERIFY(qAbs(areaSopra(m) - areaPianta(p)) < 1e-3 * areaPianta(p));
+        for (const mesh3d::Vertice& v : m.vertici)
+            QCOMPARE(v.py, 3.0f);
+    }
+
+    // A comb turned by 45 degrees with teeth far longer than its base: every
+    // line across, along either axis, meets every tooth. The view refuses it
+    // rather than sweeping for minutes; so it does beyond the vertex bound.
+    void poligonoRifiutato()
+    {
+        QPolygonF p;
+        const int denti = 10000;
+        p << QPointF(0.0, 100.0) << QPointF(denti * 2.0, 100.0);
+        for (int i = denti - 1; i >= 0; --i)
+            p << QPointF((i + 1) * 2.0 - 1.0, -1.0e6) << QPointF(i * 2.0, 0.0);
+        QTransform giro;
+        giro.rotate(45.0);
+        p = giro.map(p);
+        QVERIFY(!mesh3d::accettabile(p));
+        mesh3d::Tessellazione t;
+        QVERIFY(!mesh3d::tessella(p, 0.0, t));
+
+        QPolygonF troppi;
+        for (int i = 0; i <= mesh3d::verticiMassimi; ++i) {
+            const double a = 2.0 * M_PI * i / (mesh3d::verticiMassimi + 1);
+            troppi << QPointF(1000.0 * std::cos(a), 1000.0 * std::sin(a));
+        }
+        QVERIFY(!mesh3d::accettabile(troppi));
+        QVERIFY(!mesh3d::tessella(troppi, 0.0, t));
     }
 };
 
