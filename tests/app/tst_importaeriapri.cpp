@@ -41,7 +41,7 @@ QJsonObject setto(double Xg, double Yg, double L, double t, double angolo, bool 
 }
 
 // A slab load over the rectangle x0..x1, y0..y1 (m, Y up).
-QJsonObject carico(double x0, double y0, double x1, double y1)
+QJsonObject carico(double x0, double y0, double x1, double y1, double pesoProprio = 0.3)
 {
     QJsonArray vertici;
     for (const QPointF& p : {QPointF(x0, y0), QPointF(x1, y0), QPointF(x1, y1), QPointF(x0, y1)}) {
@@ -51,7 +51,7 @@ QJsonObject carico(double x0, double y0, double x1, double y1)
         vertici.append(v);
     }
     QJsonObject o;
-    o.insert(QStringLiteral("PesoProprio"), 0.3);
+    o.insert(QStringLiteral("PesoProprio"), pesoProprio);
     o.insert(QStringLiteral("CarichiPerm"), 0.15);
     o.insert(QStringLiteral("CarichiEser"), 0.2);
     o.insert(QStringLiteral("psiSisma"), 0.3);
@@ -73,9 +73,10 @@ QByteArray palazzina(int tipoCalcolo, double dx = 0.0)
         QJsonObject nord = setto(dx + 4.0, 6.0, 8.0, 0.3, pi, true);
         nord.insert(QStringLiteral("ArrayCarichi"), QJsonArray{carico(dx + 0.0, 4.5, dx + 8.0, 6.0)});
         QJsonObject mezzo = setto(dx + 4.0, 3.0, 8.0, 0.3, 0.0, false);
-        // Split at 4.6 m, which 100 x 4.6 = 459.99999999999994 misses.
+        // Split at 4.6 m, which 100 x 4.6 = 459.99999999999994 misses, into
+        // two slabs of different weight.
         mezzo.insert(QStringLiteral("ArrayCarichi"), QJsonArray{carico(dx + 0.0, 1.5, dx + 4.6, 4.5),
-                                                                 carico(dx + 4.6, 1.5, dx + 8.0, 4.5)});
+                                                                 carico(dx + 4.6, 1.5, dx + 8.0, 4.5, 0.5)});
         const QJsonArray setti{sud, nord, mezzo, setto(dx + 0.0, 3.0, 6.0, 0.3, -pi / 2.0, true),
                                setto(dx + 8.0, 3.0, 6.0, 0.3, pi / 2.0, true)};
         QJsonObject piano;
