@@ -47,6 +47,12 @@ double& PGAcldProgetto(PXcalcoli& m);
 
 // The floors whose walls these engines check: live rigid floors with walls.
 bool pianoVerificato(const IstantaneaEdificio& ed, int i);
+// The walls of a live flexible floor with walls, in condition `cond`:
+// these engines check walls on rigid floors only, so each is left with no
+// resistance and counted as failed (results, colours and the run's
+// verdict), as the report marks them.
+void segnaPianoNonVerificabile(PXcalcoli& m, const IstantaneaEdificio& ed, int piano, int cond);
+
 // A run starts verified: the flag of the engine and the shared one of
 // calcoliOrdinaria, which the recalculation and the report read.
 void segnaTuttoVerificato(PXcalcoli& m);
@@ -86,10 +92,11 @@ void analisiSismicaArmata(Motore& m)
 
         const double scala = scalaSLE(g);
         for (int i = ed->numeroPiani() - 1; i >= 0; --i) {
-            // A flexible floor keeps what earlier runs left: the checks of
-            // these walls hold on rigid floors only.
-            if (!pianoVerificato(*ed, i))
+            // The checks of these walls hold on rigid floors only.
+            if (!pianoVerificato(*ed, i)) {
+                segnaPianoNonVerificabile(m, *ed, i, c);
                 continue;
+            }
             verifichePianoSismiche(m, *ed, i);
             m.memorizzacolori2(i);
             derivaPiano(m, *ed, i, c, scala, g.agMaxSLE, PGAcldProgetto(m));
@@ -162,8 +169,10 @@ void analisiVerticaleArmata(Motore& m)
     if (!m.annullaCalcolo) {
         passoVerticaleArmata(m, pianiValidi, false);
         for (int i = ed->numeroPiani() - 1; i >= 0; --i) {
-            if (!pianoVerificato(*ed, i))
+            if (!pianoVerificato(*ed, i)) {
+                segnaPianoNonVerificabile(m, *ed, i, 2);
                 continue;
+            }
             verifichePianoVerticali(m, *ed, i);
             m.memorizzacolori2(i);
         }

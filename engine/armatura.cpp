@@ -46,16 +46,20 @@ EsitoTaglioArmato taglioMuraturaArmata(const DatiTaglioArmato& d)
     EsitoTaglioArmato e;
     e.V = std::fabs(d.TX * std::cos(d.angolo)) + std::fabs(d.TY * std::sin(d.angolo));
     e.A = d.L * d.t;
-    const double sigma0 = tensioneMedia(d.N, d.L, d.t);
-    e.fvd = limitaFinito(0.4 * sigma0 + 0.5 * rapportoLimitato(d.fvk0, d.FC));
     const double dUtile = std::max(0.0, d.L - d.copriferro);
-    e.Vm = limitaFinito(d.t * e.fvd * dUtile);
+    // NTC §4.5.6.1: fvk = fvk0 + 0.4 sigma_n on the effective section.
+    const double sigmaN = tensioneMedia(d.N, dUtile, d.t);
+    const double fvk = std::max(0.0, rapportoLimitato(d.fvk0, d.FC) + 0.4 * sigmaN);
+    e.fvd = limitaFinito(rapportoLimitato(fvk, d.gammaM));
+    e.Vm = dUtile > 0.0 && d.t > 0.0 ? limitaFinito(dUtile * d.t * e.fvd) : 0.0;
     // The bar diameter in metres, the steel stress times 10 in t/m2.
     const double barre = 0.6 * dUtile * pi / 4.0 * std::pow(d.diametroOrizzontali / 1000.0, 2) * d.ferriPerStrato
         * d.fyd * 10.0;
     e.Vs = barre == 0.0 ? 0.0 : rapportoLimitato(barre, d.distanzaStrati);
-    e.VR = limitaFinito(e.Vm + e.Vs);
-    e.limiteBielle = limitaFinito(0.3 * e.fvd * d.t * dUtile);
+    // NTC §7.8.3.2.2: the compressed struts bound the resistance.
+    const double fd = std::max(0.0, rapportoLimitato(rapportoLimitato(d.fk, d.FC), d.gammaM));
+    e.limiteBielle = limitaFinito(0.3 * fd * d.t * dUtile);
+    e.VR = limitaFinito(std::min(e.Vm + e.Vs, e.limiteBielle));
     e.Cs = std::fabs(rapportoLimitato(e.VR, e.V));
     e.verificato = e.VR >= std::fabs(e.V);
     return e;

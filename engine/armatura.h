@@ -64,8 +64,12 @@ double fattorePressoflessione(double MUltimo, double M);
 // external wall, the wind's Ev with half of the other two.
 double eccentricitaOrtogonale(double Ea, double Es, double Ev, bool esterno);
 
-// In-plane shear of a reinforced-masonry wall, NTC §7.8.3.2.2: the masonry
-// share over the effective depth plus the horizontal bars' share.
+// In-plane shear of a reinforced-masonry wall, NTC §4.5.6.2 and
+// §7.8.3.2.2: V_Rd = min(d t fvd + 0.6 d Asw fyd / s, 0.3 fd t d), over
+// the effective depth d = L - d'. fvd = fvk / gammaM with fvk = fvk0 / FC +
+// 0.4 sigma_n, sigma_n = N / (d t) the mean compression of the effective
+// section; fd = fk / FC / gammaM. FC divides the material strengths, as
+// the in-plane check does.
 struct DatiTaglioArmato {
     double TX = 0.0;  // t
     double TY = 0.0;
@@ -74,7 +78,9 @@ struct DatiTaglioArmato {
     double L = 0.0;       // m, length
     double t = 0.0;       // m, thickness
     double fvk0 = 0.0;    // t/m2
+    double fk = 0.0;      // t/m2
     double FC = 1.0;      // confidence factor
+    double gammaM = 1.0;  // partial factor of the masonry
     double copriferro = 0.0;       // m, of the end bars
     double diametroOrizzontali = 0.0;  // mm
     double ferriPerStrato = 0.0;
@@ -84,17 +90,17 @@ struct DatiTaglioArmato {
 
 struct EsitoTaglioArmato {
     double V = 0.0;    // t, acting
-    double Vm = 0.0;   // t, masonry share
+    double Vm = 0.0;   // t, masonry share d t fvd
     double Vs = 0.0;   // t, steel share
-    double A = 0.0;    // m2
-    double VR = 0.0;   // t, resistance
+    double A = 0.0;    // m2, L t
+    double VR = 0.0;   // t, resistance: the shares, bounded by limiteBielle
     double fvd = 0.0;  // t/m2
-    double limiteBielle = 0.0;  // t, 0.3 fvd t d
+    double limiteBielle = 0.0;  // t, 0.3 fd t d
     double Cs = 0.0;   // |VR / V|; 1e99 when no shear acts
     bool verificato = false;
 };
 
 // A wall shorter than the cover of its end bars has no effective depth and
-// so no resistance; a wall of no section carries its axial force at an
-// unbounded stress (1e99) and none at all at 0.
+// so no resistance. A tension leaves the masonry no shear strength, never
+// a negative one.
 EsitoTaglioArmato taglioMuraturaArmata(const DatiTaglioArmato& d);

@@ -76,14 +76,16 @@ TaglioBlocchi taglioBlocchi(double alfaC, double t, double fcd, double AswFyd, d
     const bool staffe = AswFyd > 0.0 && passo > 0.0 && std::isfinite(passo);
     if (staffe)
         r.omega = rapportoLimitato(AswFyd, t * fcd * passo);
-    if (!(alfaC > 0.0))
-        r.cotTheta = 0.0;
-    else if (!(r.omega > 0.0))
-        r.cotTheta = infinitoCalcolo;
-    else
-        r.cotTheta = limitaFinito(std::sqrt(0.5 * alfaC / r.omega));
+    const double nu = riduzioneBiellaFessurata;
+    const double alfa = alfaC > 0.0 ? alfaC : 0.0;
+    // Without bars the strut lies as flat as the code allows.
+    const double radicando = r.omega > 0.0 ? nu * alfa / r.omega - 1.0 : infinitoCalcolo;
+    r.cotTheta = std::clamp(radicando > 1.0 ? std::sqrt(radicando) : 1.0, 1.0, 2.5);
+    const double braccio = 0.9 * std::max(d, 0.0);
     if (staffe)
-        r.VR = limitaFinito(std::min(r.cotTheta, 2.5) * 0.9 * std::max(d, 0.0) * AswFyd / passo);
+        r.VRsd = limitaFinito(braccio * AswFyd / passo * r.cotTheta);
+    r.VRcd = limitaFinito(braccio * std::max(t, 0.0) * alfa * nu * fcd * r.cotTheta / (1.0 + r.cotTheta * r.cotTheta));
+    r.VR = std::min(r.VRsd, r.VRcd);
     return r;
 }
 

@@ -44,16 +44,22 @@ double coefficienteBiella(double sigma, double fcd);
 // diameter d (mm) at fyd (kg/cm2).
 double forzaStaffe(double diametro, double numero, double fyd);
 
-// NTC §4.1.2.3.5.2, shear reinforcement at right angles: the strut angle
-// from the mechanical ratio, cot(theta) = sqrt(0.5 alpha_c / omega) bounded
-// above by 2.5, and VR = cot(theta) 0.9 d AswFyd / s. A wall with a crushed
-// strut (alpha_c 0) has cot(theta) 0; one without horizontal bars, or
-// whose layers have no valid spacing, has omega 0 and VR 0; a lever arm
-// shorter than nothing counts as none.
+// NTC §4.1.2.3.5.2, shear reinforcement at right angles, with the reduced
+// strength nu fcd (nu 0.5) of cracked concrete in the strut:
+//   V_Rsd = 0.9 d AswFyd / s cot(theta),
+//   V_Rcd = 0.9 d t alpha_c nu fcd cot(theta) / (1 + cot^2(theta)),
+// the strut angle where the two meet, cot(theta) = sqrt(nu alpha_c / omega
+// - 1), kept within 1 and 2.5, and VR the smaller of the two. A crushed
+// strut (alpha_c 0) resists nothing; a wall without horizontal bars, or
+// whose layers have no valid spacing, has omega 0, cot(theta) 2.5 and VR 0;
+// a lever arm shorter than nothing counts as none.
+constexpr double riduzioneBiellaFessurata = 0.5;
 struct TaglioBlocchi {
     double omega = 0.0;     // mechanical ratio of the horizontal bars
-    double cotTheta = 0.0;  // before the bound; 1e99 without bars
-    double VR = 0.0;        // t
+    double cotTheta = 0.0;  // within 1 and 2.5
+    double VRsd = 0.0;      // t, the bars
+    double VRcd = 0.0;      // t, the concrete strut
+    double VR = 0.0;        // t, the smaller
 };
 // t (m) thickness, fcd (t/m2), AswFyd (t), s (m) spacing of the layers,
 // d (m) effective depth.

@@ -3,6 +3,7 @@
 #include "engine/analisiarmata.h"
 
 #include "app/mainwindow.h"
+#include "engine/esitipiano.h"
 #include "engine/numerisicuri.h"
 #include "engine/preparazionesismica.h"
 #include "engine/pxcalcoliarmata.h"
@@ -56,6 +57,34 @@ bool pianoVerificato(const IstantaneaEdificio& ed, int i)
         return false;
     const PianoCalcolo& pc = ed.piani[size_t(i)];
     return pc.numSetti > 0 && pc.piano->rigido;
+}
+
+void segnaPianoNonVerificabile(PXcalcoli& m, const IstantaneaEdificio& ed, int piano, int cond)
+{
+    if (!ed.pianoVivo(piano) || cond < 1 || cond > 4)
+        return;
+    const PianoCalcolo& pc = ed.piani[size_t(piano)];
+    if (pc.numSetti <= 0)
+        return;
+    const int c = cond - 1;
+    for (int k = pc.primoSetto; k < pc.primoSetto + pc.numSetti; ++k) {
+        RisultatiSetto& r = ed.setti[size_t(k)].setto->risultati;
+        DatiArmatura& a = r.datiArmatura;
+        a.numeroFerriEstremita[c] = 0.0;
+        a.areaFerriEstremita[c] = 0.0;
+        a.NUltimo[c] = 0.0;
+        a.MUltimo[c] = 0.0;
+        a.NUltimoOrtogonale[c] = 0.0;
+        a.MUltimoOrtogonale[c] = 0.0;
+        a.verificatoOrtogonale[c] = false;
+        r.datiTaglio[c] = DatiTaglio();
+        r.CsPressoflessione[c] = 0.0;
+        r.CsTaglio[c] = 0.0;
+        r.CsOrtogonale[c] = 0.0;
+        r.datiInstabilita.CsInstabilita[c] = 0.0;
+    }
+    segnaNonVerificato(m);
+    m.memorizzacolori2(piano);
 }
 
 void segnaTuttoVerificato(PXcalcoli& m)

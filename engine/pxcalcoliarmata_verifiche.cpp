@@ -65,7 +65,9 @@ void PXcalcoliArmata::VerificaTaglioNTEArm(int, Tsetto* setto)
     d.L = setto->Lx;
     d.t = setto->Ly;
     d.fvk0 = mat->fvk0;
+    d.fk = mat->fk;
     d.FC = g.gammaMord;
+    d.gammaM = mat->gammaEmme;
     d.copriferro = g.Copriferro;
     d.diametroOrizzontali = generaliArmata.diam_oriz;
     d.ferriPerStrato = generaliArmata.num_ferri;

@@ -138,6 +138,8 @@ void PXcalcoliBlocchi::VerificaTaglioNTE_CA(int, Tsetto* setto)
     d.slot[4] = tb.VR;
     d.slot[5] = tb.cotTheta;
     d.slot[6] = alfaC;
+    d.slot[7] = tb.VRsd;
+    d.slot[8] = tb.VRcd;
     d.verificato = tb.VR >= std::fabs(V);
     if (!d.verificato)
         segnaNonVerificato(*this);

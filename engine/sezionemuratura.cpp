@@ -40,31 +40,89 @@ struct Scelta {
     }
 };
 
-// The stress block of a compressed depth x and its moment about mid-depth.
-struct Blocco {
-    double C;
-    double M;
+// A plane-sections strain state: ec at the compressed edge (compression
+// positive), es at the tension end bar, d = h - d' from that edge (tension
+// positive).
+struct Deformazione {
+    double ec;
+    double es;
 };
-Blocco blocco(const SezioneMuratura& s, double x)
-{
-    const double C = 0.8 * s.fd * s.b * x;
-    return {C, (s.h / 2.0 - 0.4 * x) * C};
-}
 
-// The straight stretch of family 5 from the first point of family 4 to the
-// section all in compression.
-void famigliaCinque(Scelta& sc, double nA, double mA, double nmax, double mend)
+// The resultant of one strain state about the section's centre. Bars are
+// placed by y, their distance from the tension edge; a bar's stress is
+// tension positive, so it takes N -= sigma A and M += (h/2 - y) sigma A.
+class Equilibrio
 {
-    for (int j = 0; j < 49; ++j) {
-        const double n = std::min(nmax, nA + 0.045 + 0.05 * j);
-        const double salto = nmax - nA;
-        const double m = salto != 0.0 ? mA - (n - nA) * (mA - mend) / salto : mend;
-        sc.prova(5, n, m);
+public:
+    Equilibrio(const SezioneMuratura& s, const BarreDiffuse& barre)
+        : s_(s), barre_(barre), d_(s.h - s.copriferro)
+    {
     }
-}
 
-EsitoSezione esito(const Scelta& sc, double M, double N0, double M0)
+    PuntoDominio punto(int famiglia, Deformazione e) const
+    {
+        PuntoDominio p;
+        p.famiglia = famiglia;
+        if (e.ec > 0.0) {
+            // NTC §4.5.6.2: the masonry block, fd over 0.8 x, x the
+            // neutral axis depth.
+            const double x = d_ * e.ec / (e.ec + e.es);
+            const double profondita = std::min(0.8 * x, s_.h);
+            const double C = s_.fd * s_.b * profondita;
+            p.N += C;
+            p.M += (s_.h / 2.0 - profondita / 2.0) * C;
+        }
+        auto barra = [&](double y, double area) {
+            const double sigma = tensione(e, y);
+            p.N -= sigma * area;
+            p.M += (s_.h / 2.0 - y) * sigma * area;
+            return sigma;
+        };
+        barra(s_.copriferro, s_.As);
+        barra(s_.h - s_.copriferro, s_.As);
+        for (int i = 0; i < barre_.n; ++i)
+            barre_.tensione[i] = barra(barre_.posizione[i], barre_.area[i]);
+        return p;
+    }
+
+    // Every bar yielding in compression and the block over the whole depth.
+    PuntoDominio compressioneTotale() const
+    {
+        PuntoDominio p;
+        p.famiglia = 5;
+        p.N = s_.fd * s_.b * s_.h + 2.0 * s_.fyd * s_.As;
+        for (int i = 0; i < barre_.n; ++i) {
+            barre_.tensione[i] = -s_.fyd;
+            p.N += s_.fyd * barre_.area[i];
+            p.M -= (s_.h / 2.0 - barre_.posizione[i]) * s_.fyd * barre_.area[i];
+        }
+        return p;
+    }
+
+private:
+    // Elastic-perfectly-plastic steel at the strain of the plane through
+    // -ec at the compressed edge (y = h) and es at the tension end bar
+    // (y = d').
+    double tensione(Deformazione e, double y) const
+    {
+        const double eps = -e.ec + (e.ec + e.es) * (s_.h - y) / d_;
+        return std::clamp(s_.Es * eps, -s_.fyd, s_.fyd);
+    }
+
+    const SezioneMuratura& s_;
+    const BarreDiffuse& barre_;
+    double d_;
+};
+
+EsitoSezione scegli(const DominioSezione& dominio, double M, double N, const SezioneMuratura& s, bool superaNu)
 {
+    const double N0 = s.b * s.h * s.fd;
+    const double M0 = s.fd * s.b * s.h * s.h;
+    Scelta sc;
+    sc.nu = N / N0;
+    sc.superaNu = superaNu;
+    for (const PuntoDominio& p : dominio)
+        sc.prova(p.famiglia, p.N / N0, p.M / M0);
     EsitoSezione e;
     if (sc.zona == 0)
         return e;
@@ -75,146 +133,54 @@ EsitoSezione esito(const Scelta& sc, double M, double N0, double M0)
     return e;
 }
 
-// Sums of the distributed bars for one strain profile: each bar's stress,
-// then N -= sigma A and M += (h/2 - y) sigma A.
-struct Somme {
-    double N = 0.0;
-    double M = 0.0;
-};
-template <class Tensione>
-Somme somme(const BarreDiffuse& b, double h, Tensione tensione)
-{
-    Somme s;
-    for (int i = 0; i < b.n; ++i) {
-        const double sigma = tensione(b.posizione[i]);
-        b.tensione[i] = sigma;
-        s.N -= sigma * b.area[i];
-        s.M += (h / 2.0 - b.posizione[i]) * sigma * b.area[i];
-    }
-    return s;
-}
-
 } // namespace
+
+DominioSezione dominioSezione(const SezioneMuratura& s, const BarreDiffuse& barre)
+{
+    DominioSezione dominio{};
+    if (!sezioneValida(s))
+        return dominio;
+    const Equilibrio eq(s, barre);
+    const double eyd = s.fyd / s.Es;
+    int k = 0;
+    for (int i = 0; i < 49; ++i)
+        dominio[size_t(k++)] = eq.punto(1, {-epsAcciaio * (48 - i) / 48.0, epsAcciaio});
+    for (int i = 0; i < 49; ++i)
+        dominio[size_t(k++)] = eq.punto(2, {std::min(epsMuratura, 0.0001 * i), epsAcciaio});
+    for (int i = 0; i < 99; ++i)
+        dominio[size_t(k++)] = eq.punto(3, {epsMuratura, std::min(epsAcciaio, eyd + 0.0001 * i)});
+    const int primoQuattro = k;
+    for (int i = 0; i < 49; ++i)
+        dominio[size_t(k++)] = eq.punto(4, {epsMuratura, std::min(eyd, 0.0001 * i)});
+
+    // Family 5: the stretch from x = d to the whole section compressed,
+    // drawn straight in steps of 0.05 N0.
+    const PuntoDominio A = dominio[size_t(primoQuattro)];
+    const PuntoDominio fine = eq.compressioneTotale();
+    const double N0 = s.b * s.h * s.fd;
+    const double salto = fine.N - A.N;
+    for (int j = 0; j < 49; ++j) {
+        PuntoDominio p;
+        p.famiglia = 5;
+        p.N = std::min(fine.N, A.N + (0.045 + 0.05 * j) * N0);
+        p.M = salto != 0.0 ? A.M - (p.N - A.N) * (A.M - fine.M) / salto : fine.M;
+        if (p.N == fine.N)
+            p.M = fine.M;
+        dominio[size_t(k++)] = p;
+    }
+    return dominio;
+}
 
 EsitoSezione verificaDueStrati(double M, double N, const SezioneMuratura& s)
 {
     if (!sezioneValida(s))
         return EsitoSezione();
-    const double N0 = s.b * s.h * s.fd;
-    const double M0 = s.fd * s.b * s.h * s.h;
-    const double d = s.h - s.copriferro;
-    const double eyd = s.fyd / s.Es;
-    const double braccio = s.h / 2.0 - s.copriferro;
-    const double FyAs = s.fyd * s.As;
-    Scelta sc;
-    sc.nu = N / N0;
-
-    // Family 1, both layers yielding in tension: its 49 points coincide, and
-    // only the first of equal points can be chosen.
-    sc.prova(1, -2.0 * FyAs / N0, 2.0 * FyAs * braccio / M0);
-
-    for (int i = 0; i < 49; ++i) {
-        const double ec = std::min(epsMuratura, 0.0001 * i);
-        const Blocco c = blocco(s, d * ec / (ec + epsAcciaio));
-        sc.prova(2, (c.C - 2.0 * FyAs) / N0, (c.M + 2.0 * FyAs * braccio) / M0);
-    }
-    for (int i = 0; i < 99; ++i) {
-        const double es = std::min(epsAcciaio, eyd + 0.0001 * i);
-        const Blocco c = blocco(s, epsMuratura * d / (es + epsMuratura));
-        sc.prova(3, (c.C - 2.0 * FyAs) / N0, (c.M + 2.0 * FyAs * braccio) / M0);
-    }
-    double nA = 0.0, mA = 0.0;
-    for (int i = 0; i < 49; ++i) {
-        const double es = std::min(eyd, 0.0001 * i);
-        const double sigma = s.Es * es;
-        const Blocco c = blocco(s, epsMuratura * d / (es + epsMuratura));
-        const double n = (c.C - 2.0 * sigma * s.As) / N0;
-        const double m = (c.M + 2.0 * sigma * s.As * braccio) / M0;
-        if (i == 0) {
-            nA = n;
-            mA = m;
-        }
-        sc.prova(4, n, m);
-    }
-    famigliaCinque(sc, nA, mA, (2.0 * FyAs + s.fd * s.b * s.h) / N0, -2.0 * FyAs * braccio / M0);
-    return esito(sc, M, N0, M0);
+    return scegli(dominioSezione(s, BarreDiffuse()), M, N, s, false);
 }
 
 EsitoSezione verificaConBarreDiffuse(double M, double N, const SezioneMuratura& s, const BarreDiffuse& barre)
 {
     if (!sezioneValida(s))
         return EsitoSezione();
-    const double h = s.h;
-    const double dp = s.copriferro;
-    const double N0 = s.b * h * s.fd;
-    const double M0 = s.fd * s.b * h * h;
-    const double d = h - dp;
-    const double Es = s.Es;
-    const double eyd = s.fyd / Es;
-    const double braccio = h / 2.0 - dp;
-    const double FyAs = s.fyd * s.As;
-    Scelta sc;
-    sc.nu = N / N0;
-    sc.superaNu = true;
-
-    // A bar in the compressed depth x from the top edge shortens with the
-    // masonry strain ec at that edge; the others stretch as `trazione` says.
-    auto compresso = [h](double y, double x) { return x > 0.0 && y > h - x; };
-
-    // Family 1: the whole section in tension, 0.01 at the end bar.
-    for (int i = 1; i <= 49; ++i) {
-        const double e1 = std::min(eyd, 0.05 * eyd * (i - 1));
-        const double sigma1 = Es * e1;
-        const double g = (epsAcciaio - e1) / d;
-        const Somme S = somme(barre, h, [&](double y) { return Es * std::min(eyd, epsAcciaio - (y - dp) * g); });
-        sc.prova(1, (-FyAs - sigma1 * s.As + S.N) / N0, ((s.fyd - sigma1) * s.As * braccio + S.M) / M0);
-    }
-    // Family 2: steel at 0.01, masonry from 0 to 0.0035.
-    for (int i = 1; i <= 49; ++i) {
-        const double ec = std::min(epsMuratura, 0.0001 * (i - 1));
-        const double x = d * ec / (ec + epsAcciaio);
-        const double sigmaC = x > 0.0 ? std::clamp(Es * ec * (x - dp) / x, 0.0, s.fyd) : 0.0;
-        const Somme S = somme(barre, h, [&](double y) {
-            if (compresso(y, x))
-                return -Es * std::min(eyd, ec * (x - (h - y)) / x);
-            return Es * std::min(eyd, epsAcciaio * (1.0 - (y - dp) / d));
-        });
-        const Blocco c = blocco(s, x);
-        sc.prova(2, (c.C + sigmaC * s.As - FyAs + S.N) / N0, (c.M + (sigmaC + s.fyd) * s.As * braccio + S.M) / M0);
-    }
-    // Families 3 and 4: masonry at 0.0035, steel from 0.01 down to yield and
-    // from yield down to 0.
-    auto trazione = [&](double es, double x) {
-        return [&, es, x](double y) {
-            if (compresso(y, x))
-                return -Es * std::min(eyd, epsMuratura * (x - (h - y)) / x);
-            return Es * std::min(eyd, es - (y - dp) * es / d);
-        };
-    };
-    for (int i = 1; i <= 99; ++i) {
-        const double es = std::min(epsAcciaio, eyd + 0.0001 * (i - 1));
-        const double x = epsMuratura * d / (es + epsMuratura);
-        const Somme S = somme(barre, h, trazione(es, x));
-        const Blocco c = blocco(s, x);
-        sc.prova(3, (c.C + S.N) / N0, (c.M + 2.0 * FyAs * braccio + S.M) / M0);
-    }
-    double nA = 0.0, mA = 0.0;
-    for (int i = 1; i <= 49; ++i) {
-        const double es = std::min(eyd, 0.0001 * (i - 1));
-        const double sigma = Es * es;
-        const double x = epsMuratura * d / (es + epsMuratura);
-        const Somme S = somme(barre, h, trazione(es, x));
-        const Blocco c = blocco(s, x);
-        const double n = (FyAs - sigma * s.As + c.C + S.N) / N0;
-        const double m = (c.M + (sigma + s.fyd) * s.As * braccio + S.M) / M0;
-        if (i == 1) {
-            nA = n;
-            mA = m;
-        }
-        sc.prova(4, n, m);
-    }
-    // Family 5 ends with every bar yielding in compression.
-    const Somme S = somme(barre, h, [&](double) { return -s.fyd; });
-    famigliaCinque(sc, nA, mA, (2.0 * FyAs + s.b * h * s.fd + S.N) / N0, S.M / M0);
-    return esito(sc, M, N0, M0);
+    return scegli(dominioSezione(s, barre), M, N, s, true);
 }

@@ -91,6 +91,16 @@ bool entroLimite(QPointF p)
     return entroLimite(p.x()) && entroLimite(p.y());
 }
 
+// Whole centimetres, truncated toward zero, of a length already turned from
+// metres into centimetres: the binary noise of that product is rounded away
+// first (to 1e-6 cm), so 4.6 m (100 x 4.6 = 459.99999999999994) is 460 cm
+// wherever the building stands. Within the coordinate limit the product by
+// 1e6 stays well inside the exact integers of a double.
+double centimetriInteri(double cm)
+{
+    return std::trunc(std::round(cm * 1e6) / 1e6);
+}
+
 class Lettore
 {
 public:
@@ -391,7 +401,7 @@ bool Lettore::leggiCarico(const QJsonObject& o, ProgettoJson::Carico& c, const Q
         if (!entroLimite(x) || !entroLimite(y))
             return rifiuta(tr("%1: vertice fuori misura.").arg(dove));
         // Whole centimetres, truncated toward zero.
-        c.vertici.append(QPointF(std::trunc(x), std::trunc(y)));
+        c.vertici.append(QPointF(centimetriInteri(x), centimetriInteri(y)));
     }
     return true;
 }

@@ -16,10 +16,12 @@ struct DatiPressoflessione {
     double MUltimoPressoflessione[4] = {};  // t m
 };
 
-// One condition's in-plane shear block: seven slots and the verdict. What
-// each slot holds depends on the engine that wrote it (slot n at n - 1).
+// One condition's in-plane shear block: nine slots and the verdict. What
+// each slot holds depends on the engine that wrote it (slot n at n - 1);
+// the last two only the formwork-block check fills: the resistance of its
+// bars and that of its concrete strut.
 struct DatiTaglio {
-    double slot[7] = {};
+    double slot[9] = {};
     bool verificato = false;
 };
 

@@ -23,6 +23,10 @@ const QString aCapo = QStringLiteral("\n");
 constexpr int slotTuMuratura = 1;  // formwork blocks: mean pressure
 constexpr int slotTuAcciaio = 2;
 constexpr int slotTuUltimo = 4;
+// Formwork blocks: the resistance of the bars and that of the strut, the
+// smaller of which is Tu ultimo.
+constexpr int slotTuStaffe = 7;
+constexpr int slotTuBielle = 8;
 
 // A value above 1e30 is the engine's "no limit" (an unbounded factor, or one
 // that is not a number): hyphens right-aligned in the column, never a number
@@ -63,6 +67,7 @@ bool ReportWindow::StampaVerificaTaglioArmNTE(const CustomGraphicFloor* piano, i
 
     bool verificato = true;
     int n = 0;
+    QString nota;
     for (const Tsetto* s : PercorsiReport::settiVivi(piano)) {
         const RisultatiSetto& r = s->risultati;
         const DatiTaglio& d = r.datiTaglio[k];
@@ -71,10 +76,16 @@ bool ReportWindow::StampaVerificaTaglioArmNTE(const CustomGraphicFloor* piano, i
         QString riga = coeff.formatInt(++n, 4);
         bool fallito = !piano->rigido || !d.verificato;
         if (blocchi) {
-            fallito = fallito || !(Tu >= T * amplificazione);
+            // The factor is the one the mark is decided on: against the
+            // amplified shear.
+            const double Td = T * amplificazione;
+            fallito = fallito || !(Tu >= Td);
             riga += forze.formatReal(T, 14, 3) + coeff.formatReal(d.slot[slotTuMuratura], 19, 3)
-                    + pressione.formatReal(Tu, 14, 3) + numeroOTrattini(pressione, Tu / T, 7, 3)
+                    + pressione.formatReal(Tu, 14, 3) + numeroOTrattini(pressione, Tu / Td, 7, 3)
                     + (fallito ? QStringLiteral("  *\n") : QStringLiteral("  \n"));
+            nota += QStringLiteral("Setto") + coeff.formatInt(n, 4) + QStringLiteral(": Tu staffe")
+                    + forze.formatReal(d.slot[slotTuStaffe], 11, 3) + QStringLiteral(" t   Tu bielle")
+                    + forze.formatReal(d.slot[slotTuBielle], 11, 3) + QStringLiteral(" t\n");
         } else {
             riga += forze.formatReal(T, 12, 3) + forze.formatReal(d.slot[slotTuMuratura], 13, 3)
                     + forze.formatReal(d.slot[slotTuAcciaio], 13, 3) + forze.formatReal(Tu, 13, 3)
@@ -85,6 +96,15 @@ bool ReportWindow::StampaVerificaTaglioArmNTE(const CustomGraphicFloor* piano, i
         t.scrivi(riga);
     }
     t.scrivi(aCapo);
+    if (blocchi) {
+        // NTC §4.1.2.3.5.2: the table has no room for the two resistances
+        // that Tu ultimo is the smaller of.
+        t.scrivi(QStringLiteral("cs = Tu ultimo / (Taglio x (q+1)/2), (q+1)/2 = ")
+                 + coeff.formatReal(amplificazione, 5, 3).trimmed() + aCapo);
+        t.scrivi(QStringLiteral("Tu ultimo = min(Tu staffe, Tu bielle)\n"));
+        t.scrivi(nota);
+        t.scrivi(aCapo);
+    }
     t.verdetto(verificato);
     return verificato;
 }

@@ -41,7 +41,7 @@ QJsonObject setto(double Xg, double Yg, double L, double t, double angolo, bool 
 }
 
 // A slab load over the rectangle x0..x1, y0..y1 (m, Y up).
-QJsonObject carico(double x0, double y0, double x1, double y1)
+QJsonObject carico(double x0, double y0, double x1, double y1, double pesoProprio = 0.3)
 {
     QJsonArray vertici;
     for (const QPointF& p : {QPointF(x0, y0), QPointF(x1, y0), QPointF(x1, y1), QPointF(x0, y1)}) {
@@ -51,7 +51,7 @@ QJsonObject carico(double x0, double y0, double x1, double y1)
         vertici.append(v);
     }
     QJsonObject o;
-    o.insert(QStringLiteral("PesoProprio"), 0.3);
+    o.insert(QStringLiteral("PesoProprio"), pesoProprio);
     o.insert(QStringLiteral("CarichiPerm"), 0.15);
     o.insert(QStringLiteral("CarichiEser"), 0.2);
     o.insert(QStringLiteral("psiSisma"), 0.3);
@@ -63,19 +63,22 @@ QJsonObject carico(double x0, double y0, double x1, double y1)
 // Three storeys of a symmetric 8 x 6 m box with a wall across the middle,
 // its walls written in both directions, slabs on the long walls, and strips
 // under the outer walls.
-QByteArray palazzina(int tipoCalcolo)
+QByteArray palazzina(int tipoCalcolo, double dx = 0.0)
 {
     const double pi = 3.14159265358979323846;
     QJsonArray piani;
     for (int k = 1; k <= 3; ++k) {
-        QJsonObject sud = setto(4.0, 0.0, 8.0, 0.3, 0.0, true);
-        sud.insert(QStringLiteral("ArrayCarichi"), QJsonArray{carico(0.0, 0.0, 8.0, 1.5)});
-        QJsonObject nord = setto(4.0, 6.0, 8.0, 0.3, pi, true);
-        nord.insert(QStringLiteral("ArrayCarichi"), QJsonArray{carico(0.0, 4.5, 8.0, 6.0)});
-        QJsonObject mezzo = setto(4.0, 3.0, 8.0, 0.3, 0.0, false);
-        mezzo.insert(QStringLiteral("ArrayCarichi"), QJsonArray{carico(0.0, 1.5, 8.0, 4.5)});
-        const QJsonArray setti{sud, nord, mezzo, setto(0.0, 3.0, 6.0, 0.3, -pi / 2.0, true),
-                               setto(8.0, 3.0, 6.0, 0.3, pi / 2.0, true)};
+        QJsonObject sud = setto(dx + 4.0, 0.0, 8.0, 0.3, 0.0, true);
+        sud.insert(QStringLiteral("ArrayCarichi"), QJsonArray{carico(dx + 0.0, 0.0, dx + 8.0, 1.5)});
+        QJsonObject nord = setto(dx + 4.0, 6.0, 8.0, 0.3, pi, true);
+        nord.insert(QStringLiteral("ArrayCarichi"), QJsonArray{carico(dx + 0.0, 4.5, dx + 8.0, 6.0)});
+        QJsonObject mezzo = setto(dx + 4.0, 3.0, 8.0, 0.3, 0.0, false);
+        // Split at 4.6 m, which 100 x 4.6 = 459.99999999999994 misses, into
+        // two slabs of different weight.
+        mezzo.insert(QStringLiteral("ArrayCarichi"), QJsonArray{carico(dx + 0.0, 1.5, dx + 4.6, 4.5),
+                                                                 carico(dx + 4.6, 1.5, dx + 8.0, 4.5, 0.5)});
+        const QJsonArray setti{sud, nord, mezzo, setto(dx + 0.0, 3.0, 6.0, 0.3, -pi / 2.0, true),
+                               setto(dx + 8.0, 3.0, 6.0, 0.3, pi / 2.0, true)};
         QJsonObject piano;
         piano.insert(QStringLiteral("descriz"), QStringLiteral("Livello %1").arg(k));
         piano.insert(QStringLiteral("quota"), 3.0 * k);
@@ -83,8 +86,9 @@ QByteArray palazzina(int tipoCalcolo)
         piani.append(piano);
     }
     QJsonArray fondazioni;
-    for (const QJsonObject& f : {setto(4.0, 0.0, 8.0, 0.8, 0.0, false), setto(4.0, 6.0, 8.0, 0.8, pi, false),
-                                 setto(0.0, 3.0, 6.0, 0.8, pi / 2.0, false), setto(8.0, 3.0, 6.0, 0.8, -pi / 2.0, false)})
+    for (const QJsonObject& f :
+         {setto(dx + 4.0, 0.0, 8.0, 0.8, 0.0, false), setto(dx + 4.0, 6.0, 8.0, 0.8, pi, false),
+          setto(dx + 0.0, 3.0, 6.0, 0.8, pi / 2.0, false), setto(dx + 8.0, 3.0, 6.0, 0.8, -pi / 2.0, false)})
         fondazioni.append(f);
 
     QJsonObject generali;
@@ -174,6 +178,7 @@ class TestImportaERiapri : public QObject
 private slots:
     void comeRiaperto_data();
     void comeRiaperto();
+    void spostataLungoX();
 };
 
 void TestImportaERiapri::comeRiaperto_data()
@@ -237,6 +242,48 @@ void TestImportaERiapri::comeRiaperto()
     QVERIFY2(diverse.isEmpty(), qPrintable(diverse.join(QLatin1Char('\n'))));
     QVERIFY(azioni >= 3);
     QVERIFY(testoImportata.join(QLatin1Char('\n')).contains(QStringLiteral("Livello 3")));
+}
+
+void TestImportaERiapri::spostataLungoX()
+{
+    // The same building 8 m further along X weighs the same and has the
+    // same period and capacities: the load vertices lose no centimetre to
+    // binary rounding.
+    QTemporaryDir cartella;
+    QVERIFY(cartella.isValid());
+    struct Risultati {
+        double peso[4], Ti, PGAcld, PGAclv;
+    };
+    auto calcola = [&](double dx) {
+        const QString json = cartella.filePath(QStringLiteral("palazzina%1.json").arg(dx));
+        QFile f(json);
+        f.open(QIODevice::WriteOnly);
+        f.write(palazzina(1, dx));
+        f.close();
+        MainWindow w;
+        ImportExportJSON importatore(&w);
+        Risultati r{};
+        if (!importatore.importa(json))
+            return r;
+        esegui(w, "actionRicalcola");
+        const PXcalcoli& m = *w.calcoliOrdinaria;
+        for (int c = 0; c < 4; ++c)
+            r.peso[c] = m.totaliSismici.pesoTotaleEdificio[c];
+        r.Ti = m.datiGenerali.Ti;
+        r.PGAcld = m.PGAcld;
+        r.PGAclv = m.PGAclv;
+        return r;
+    };
+    const Risultati a = calcola(0.0);
+    const Risultati b = calcola(8.0);
+    auto uguale = [](double x, double y) { return std::fabs(x - y) <= 1e-12 * std::max(1.0, std::fabs(y)); };
+    QVERIFY(a.peso[0] > 0.0);
+    for (int c = 0; c < 4; ++c)
+        QVERIFY2(uguale(a.peso[c], b.peso[c]), qPrintable(QStringLiteral("%1 %2").arg(a.peso[c], 0, 'g', 17)
+                                                              .arg(b.peso[c], 0, 'g', 17)));
+    QVERIFY2(uguale(a.Ti, b.Ti), qPrintable(QStringLiteral("%1 %2").arg(a.Ti, 0, 'g', 17).arg(b.Ti, 0, 'g', 17)));
+    QVERIFY(uguale(a.PGAcld, b.PGAcld));
+    QVERIFY(uguale(a.PGAclv, b.PGAclv));
 }
 
 PILASTRIX_TEST_MAIN(TestImportaERiapri)

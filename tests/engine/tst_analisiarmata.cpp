@@ -467,20 +467,26 @@ void TestAnalisiArmata::solaiFlessibili()
     segnaPiano(w, 0, 7.0);
     esegui(w, analisi);
 
-    // The rigid floor is checked, the flexible one keeps what it had.
+    // The rigid floor is checked. The walls of the flexible one are not:
+    // the conditions of the run leave them no resistance and count them as
+    // failed (the lowest colour band, the run not verified); the floor's
+    // drift is not computed.
     const int c = sismica(analisi) ? 1 : 2;
+    QVERIFY(!w.calcoliOrdinaria->tuttoVerificato);
     for (QGraphicsItem* f : w.piani[1]->childItems()) {
         if (!eDiTipo(f, TipoElemento::Tsetto))
             continue;
         const auto* s = static_cast<const Tsetto*>(f);
         const RisultatiSetto& r = s->risultati;
-        QCOMPARE(s->classeColore, 3);
+        QCOMPARE(s->classeColore, 2);
         for (int k = 0; k < 4; ++k) {
-            QCOMPARE(r.CsPressoflessione[k], 7.0);
-            QCOMPARE(r.CsOrtogonale[k], 7.0);
-            QCOMPARE(r.datiArmatura.numeroFerriEstremita[k], 7.0);
-            QCOMPARE(r.datiTaglio[k].slot[4], 7.0);
-            QCOMPARE(r.datiInstabilita.CsInstabilita[k], 7.0);
+            const bool eseguita = sismica(analisi) || k == 1;
+            const double atteso = eseguita ? 0.0 : 7.0;
+            QCOMPARE(r.CsPressoflessione[k], atteso);
+            QCOMPARE(r.CsOrtogonale[k], atteso);
+            QCOMPARE(r.datiArmatura.numeroFerriEstremita[k], atteso);
+            QCOMPARE(r.datiTaglio[k].slot[4], atteso);
+            QCOMPARE(r.datiInstabilita.CsInstabilita[k], atteso);
             QCOMPARE(w.piani[1]->risultati.deformazionePiano[k], 7.0);
         }
     }
@@ -503,7 +509,8 @@ void TestAnalisiArmata::tuttiFlessibili()
         w.calcoliOrdinaria->tuttoVerificato = false;
         esegui(w, a);
         QCOMPARE(w.calcoliOrdinaria->PGAcld, 1e99);
-        QVERIFY(w.calcoliOrdinaria->tuttoVerificato);
+        // No wall can be checked: none is verified.
+        QVERIFY(!w.calcoliOrdinaria->tuttoVerificato);
     }
 }
 

@@ -153,25 +153,48 @@ void TestBlocchi::taglio_data()
     QTest::addColumn<double>("d");
     QTest::addColumn<double>("omega");
     QTest::addColumn<double>("cotTheta");
-    QTest::addColumn<double>("VR");
+    QTest::addColumn<double>("VRsd");
+    QTest::addColumn<double>("VRcd");
 
-    // fcd 80 t/m2. Two 8 mm bars at 3900 kg/cm2: 3.92 t.
+    // NTC §4.1.2.3.5.2 by hand, fcd 80 t/m2, nu 0.5. Two 8 mm bars at 3900
+    // kg/cm2: 3.92 t a layer.
     const double Asw = forzaStaffe(8.0, 2.0, 3900.0);
-    const double w1 = Asw / (0.3 * 80.0 * 0.4);
-    QTest::newRow("sotto il limite") << 1.0 << 0.3 << Asw << 0.4 << 3.85 << w1 << std::sqrt(0.5 / w1)
-                                     << std::sqrt(0.5 / w1) * 0.9 * 3.85 * Asw / 0.4;
+    // Every 0.80 m: omega = 3.92 / (0.3 x 80 x 0.8) = 0.2042; cot(theta) =
+    // sqrt(0.5 / 0.2042 - 1) = 1.203, where the two resistances meet.
+    {
+        const double w = Asw / (0.3 * 80.0 * 0.8);
+        const double c = std::sqrt(0.5 * 1.0 / w - 1.0);
+        QTest::newRow("bielle e staffe si incontrano")
+            << 1.0 << 0.3 << Asw << 0.8 << 3.85 << w << c << 0.9 * 3.85 * Asw / 0.8 * c
+            << 0.9 * 3.85 * 0.3 * 1.0 * 0.5 * 80.0 * c / (1.0 + c * c);
+    }
+    // Every 0.40 m: 0.5 / 0.4084 - 1 = 0.224, below 1: cot(theta) 1 and
+    // the strut governs.
+    {
+        const double w = Asw / (0.3 * 80.0 * 0.4);
+        QTest::newRow("cot theta non sotto 1") << 1.0 << 0.3 << Asw << 0.4 << 3.85 << w << 1.0
+                                               << 0.9 * 3.85 * Asw / 0.4 << 0.9 * 3.85 * 0.3 * 0.5 * 80.0 / 2.0;
+    }
     // Few bars: the strut would lie flatter than cot(theta) 2.5 allows.
-    const double w2 = Asw / 8.0 / (0.3 * 80.0 * 0.4);
-    QTest::newRow("limitato a 2.5") << 1.25 << 0.3 << Asw / 8.0 << 0.4 << 3.85 << w2 << std::sqrt(0.625 / w2)
-                                    << 2.5 * 0.9 * 3.85 * Asw / 8.0 / 0.4;
-    QTest::newRow("biella schiacciata") << 0.0 << 0.3 << Asw << 0.4 << 3.85 << w1 << 0.0 << 0.0;
-    QTest::newRow("senza staffe") << 1.0 << 0.3 << 0.0 << 0.4 << 3.85 << 0.0 << 1e99 << 0.0;
-    QTest::newRow("passo nullo: nessuna staffa") << 1.0 << 0.3 << Asw << 0.0 << 3.85 << 0.0 << 1e99 << 0.0;
-    QTest::newRow("passo NaN") << 1.0 << 0.3 << Asw << nonNumero << 3.85 << 0.0 << 1e99 << 0.0;
-    QTest::newRow("setto piu' corto del copriferro") << 1.0 << 0.3 << Asw << 0.4 << -0.05 << w1
-                                                     << std::sqrt(0.5 / w1) << 0.0;
-    QTest::newRow("spessore nullo") << 1.0 << 0.0 << Asw << 0.4 << 3.85 << 1e99 << std::sqrt(0.5 / 1e99)
-                                    << std::sqrt(0.5 / 1e99) * 0.9 * 3.85 * Asw / 0.4;
+    {
+        const double w = Asw / 8.0 / (0.3 * 80.0 * 0.4);
+        QTest::newRow("limitato a 2.5") << 1.25 << 0.3 << Asw / 8.0 << 0.4 << 3.85 << w << 2.5
+                                        << 2.5 * 0.9 * 3.85 * Asw / 8.0 / 0.4
+                                        << 0.9 * 3.85 * 0.3 * 1.25 * 0.5 * 80.0 * 2.5 / 7.25;
+    }
+    {
+        const double w = Asw / (0.3 * 80.0 * 0.4);
+        QTest::newRow("biella schiacciata") << 0.0 << 0.3 << Asw << 0.4 << 3.85 << w << 1.0
+                                            << 0.9 * 3.85 * Asw / 0.4 << 0.0;
+        QTest::newRow("setto piu' corto del copriferro") << 1.0 << 0.3 << Asw << 0.4 << -0.05 << w << 1.0 << 0.0
+                                                         << 0.0;
+    }
+    const double senza = 0.9 * 3.85 * 0.3 * 0.5 * 80.0 * 2.5 / 7.25;
+    QTest::newRow("senza staffe") << 1.0 << 0.3 << 0.0 << 0.4 << 3.85 << 0.0 << 2.5 << 0.0 << senza;
+    QTest::newRow("passo nullo: nessuna staffa") << 1.0 << 0.3 << Asw << 0.0 << 3.85 << 0.0 << 2.5 << 0.0 << senza;
+    QTest::newRow("passo NaN") << 1.0 << 0.3 << Asw << nonNumero << 3.85 << 0.0 << 2.5 << 0.0 << senza;
+    QTest::newRow("spessore nullo") << 1.0 << 0.0 << Asw << 0.4 << 3.85 << 1e99 << 1.0 << 0.9 * 3.85 * Asw / 0.4
+                                    << 0.0;
 }
 
 void TestBlocchi::taglio()
@@ -183,12 +206,15 @@ void TestBlocchi::taglio()
     QFETCH(double, d);
     QFETCH(double, omega);
     QFETCH(double, cotTheta);
-    QFETCH(double, VR);
+    QFETCH(double, VRsd);
+    QFETCH(double, VRcd);
     QVERIFY(vicino(forzaStaffe(8.0, 2.0, 3900.0), M_PI / 4.0 * 0.008 * 0.008 * 2.0 * 39000.0));
     const TaglioBlocchi r = taglioBlocchi(alfaC, t, 80.0, AswFyd, passo, d);
     QVERIFY(vicino(r.omega, omega));
     QVERIFY2(vicino(r.cotTheta, cotTheta), qPrintable(QString::number(r.cotTheta, 'g', 12)));
-    QVERIFY2(vicino(r.VR, VR), qPrintable(QString::number(r.VR, 'g', 12)));
+    QVERIFY2(vicino(r.VRsd, VRsd), qPrintable(QString::number(r.VRsd, 'g', 12)));
+    QVERIFY2(vicino(r.VRcd, VRcd), qPrintable(QString::number(r.VRcd, 'g', 12)));
+    QCOMPARE(r.VR, std::min(r.VRsd, r.VRcd));
     QVERIFY(std::isfinite(r.omega) && std::isfinite(r.cotTheta) && std::isfinite(r.VR));
 }
 

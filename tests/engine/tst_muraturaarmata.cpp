@@ -158,17 +158,34 @@ void TestMuraturaArmata::taglioArmato_data()
     QTest::addColumn<double>("TX");
     QTest::addColumn<double>("Vm");
     QTest::addColumn<double>("Vs");
-    QTest::addColumn<double>("Cs");
+    QTest::addColumn<double>("limite");
+    QTest::addColumn<double>("VR");
     QTest::addColumn<bool>("verificato");
 
-    // sigma0 = 50, fvd = 0.4 50 + 0.5 6 = 23, d = 3.85: Vm = 0.3 23 3.85;
-    // Vs = 0.6 3.85 pi/4 0.008^2 2 39000 / 0.4.
-    QTest::newRow("muro 4 m") << 4.0 << 60.0 << 10.0 << 26.565 << 22.642087 << 4.920709 << true;
-    QTest::newRow("taglio superiore") << 4.0 << 60.0 << -60.0 << 26.565 << 22.642087 << 0.820118 << false;
-    QTest::newRow("nessun taglio") << 4.0 << 60.0 << 0.0 << 26.565 << 22.642087 << 1e99 << true;
+    // NTC §4.5.6.2, §7.8.3.2.2 by hand. t 0.30 m, cover 0.15 m, fvk0 6 and
+    // fk 240 t/m2, gammaM 2, FC 1; two 8 mm bars a layer every 0.40 m at
+    // 3900 kg/cm2 (39000 t/m2).
+    // L 4 m: d = 3.85 m, bound 0.3 fd t d with fd = 240 / 2 = 120 t/m2.
+    const double d = 3.85, t = 0.3;
+    const double Vs = 0.6 * d * M_PI / 4.0 * 0.008 * 0.008 * 2.0 * 39000.0 / 0.4;
+    const double limite = 0.3 * 120.0 * t * d;
+    // N 60 t: sigma_n = 60 / (3.85 x 0.30) = 51.948; fvk = 6 + 0.4 sigma_n;
+    // fvd = fvk / 2; Vm = d t fvd = 15.46 t; VR = Vm + Vs = 38.10 t < 41.58.
+    const double Vm60 = d * t * (6.0 + 0.4 * 60.0 / (d * t)) / 2.0;
+    QTest::newRow("muro 4 m") << 4.0 << 60.0 << 10.0 << Vm60 << Vs << limite << Vm60 + Vs << true;
+    QTest::newRow("taglio superiore") << 4.0 << 60.0 << -60.0 << Vm60 << Vs << limite << Vm60 + Vs << false;
+    QTest::newRow("nessun taglio") << 4.0 << 60.0 << 0.0 << Vm60 << Vs << limite << Vm60 + Vs << true;
+    // N 200 t: Vm = 3.85 x 0.30 x (6 + 0.4 x 173.16) / 2 = 43.46 t; the
+    // shares (66.10 t) exceed the crushing bound 41.58 t, which governs.
+    const double Vm200 = d * t * (6.0 + 0.4 * 200.0 / (d * t)) / 2.0;
+    QTest::newRow("schiacciamento delle bielle") << 4.0 << 200.0 << 45.0 << Vm200 << Vs << limite << limite
+                                                 << false;
+    // A tension of 60 t: fvk = 6 - 0.4 x 51.948 < 0, the masonry carries
+    // nothing.
+    QTest::newRow("trazione") << 4.0 << -60.0 << 10.0 << 0.0 << Vs << limite << Vs << true;
     // Shorter than the cover: no effective depth, no resistance.
-    QTest::newRow("lunghezza nulla") << 0.0 << 60.0 << 10.0 << 0.0 << 0.0 << 0.0 << false;
-    QTest::newRow("lunghezza nulla, scarico") << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 1e99 << true;
+    QTest::newRow("lunghezza nulla") << 0.0 << 60.0 << 10.0 << 0.0 << 0.0 << 0.0 << 0.0 << false;
+    QTest::newRow("lunghezza nulla, scarico") << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << true;
 }
 
 void TestMuraturaArmata::taglioArmato()
@@ -178,7 +195,8 @@ void TestMuraturaArmata::taglioArmato()
     QFETCH(double, TX);
     QFETCH(double, Vm);
     QFETCH(double, Vs);
-    QFETCH(double, Cs);
+    QFETCH(double, limite);
+    QFETCH(double, VR);
     QFETCH(bool, verificato);
     DatiTaglioArmato d;
     d.TX = TX;
@@ -187,26 +205,26 @@ void TestMuraturaArmata::taglioArmato()
     d.L = L;
     d.t = 0.3;
     d.fvk0 = 6.0;
+    d.fk = 240.0;
     d.FC = 1.0;
+    d.gammaM = 2.0;
     d.copriferro = 0.15;
     d.diametroOrizzontali = 8.0;
     d.ferriPerStrato = 2.0;
     d.distanzaStrati = 0.4;
     d.fyd = 3900.0;
     const EsitoTaglioArmato e = taglioMuraturaArmata(d);
+    auto relativo = [](double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); };
     QVERIFY(vicino(e.V, std::fabs(TX), 1e-12));
-    QVERIFY2(vicino(e.Vm, Vm, 1e-6), qPrintable(QString::number(e.Vm)));
-    QVERIFY2(vicino(e.Vs, Vs, 1e-6), qPrintable(QString::number(e.Vs)));
-    QVERIFY(vicino(e.VR, Vm + Vs, 1e-6));
-    QVERIFY2(vicino(e.Cs, Cs, 1e-6 * std::max(1.0, Cs)), qPrintable(QString::number(e.Cs)));
+    QVERIFY2(relativo(e.Vm, Vm), qPrintable(QString::number(e.Vm, 'g', 17)));
+    QVERIFY2(relativo(e.Vs, Vs), qPrintable(QString::number(e.Vs, 'g', 17)));
+    QVERIFY2(relativo(e.limiteBielle, limite), qPrintable(QString::number(e.limiteBielle, 'g', 17)));
+    QVERIFY2(relativo(e.VR, VR), qPrintable(QString::number(e.VR, 'g', 17)));
+    QVERIFY(relativo(e.Cs, TX == 0.0 ? 1e99 : VR / std::fabs(TX)));
     QCOMPARE(e.verificato, verificato);
     QCOMPARE(e.A, L * 0.3);
     for (double x : {e.V, e.Vm, e.Vs, e.A, e.VR, e.fvd, e.limiteBielle, e.Cs})
         QVERIFY(std::isfinite(x));
-    if (L == 4.0) {
-        QVERIFY(vicino(e.fvd, 23.0, 1e-12));
-        QVERIFY(vicino(e.limiteBielle, 0.3 * 23.0 * 0.3 * 3.85, 1e-12));
-    }
 }
 
 void TestMuraturaArmata::ripartizione()
@@ -409,12 +427,13 @@ void TestMuraturaArmata::datiGeneraliDelProgetto()
     w.calcoliOrdinaria->datiGenerali.Copriferro = 2.0;
     m.VerificaTaglioNTEArm(0, s);
     QVERIFY(s->risultati.CsTaglio[0] < prima);
-    // The block of the condition: V, Vm, Vs, A, VR, fvd, 0.3 fvd t d, mark.
+    // The block of the condition: V, Vm, Vs, A, VR, fvd, 0.3 fd t d, mark;
+    // with the cover of 2 m, d = 2 m and fd = fk / FC / gammaM = 240 / 2.5.
     const DatiTaglio& b = s->risultati.datiTaglio[0];
     QCOMPARE(b.slot[0], 30.0);
     QCOMPARE(b.slot[3], 1.2);
-    QVERIFY(vicino(b.slot[4], b.slot[1] + b.slot[2], 1e-12));
-    QVERIFY(vicino(b.slot[6], 0.3 * b.slot[5] * 0.3 * 2.0, 1e-12));
+    QVERIFY(vicino(b.slot[6], 0.3 * 240.0 / 2.5 * 0.3 * 2.0, 1e-12));
+    QVERIFY(vicino(b.slot[4], std::min(b.slot[1] + b.slot[2], b.slot[6]), 1e-12));
     QCOMPARE(b.verificato, b.slot[4] >= 30.0);
 }
 

@@ -2,6 +2,7 @@
 // the layout of the distributed bars and the four checks of a wall.
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -372,45 +373,69 @@ void TestPXcalcoliBlocchi::ortogonale()
 void TestPXcalcoliBlocchi::taglio_data()
 {
     QTest::addColumn<double>("rapporto");  // sigma / fcd
-    QTest::addColumn<double>("T");         // t
+    QTest::addColumn<double>("T");         // t, amplified
+    QTest::addColumn<double>("ferri");     // horizontal bars a layer
     QTest::addColumn<double>("alfaC");
+    QTest::addColumn<QString>("governa");
     QTest::addColumn<bool>("verificato");
 
-    QTest::newRow("0.3 fcd") << 0.3 << 5.0 << 1.25 << true;
-    QTest::newRow("0.75 fcd") << 0.75 << 5.0 << 0.625 << true;
-    QTest::newRow("oltre fcd: biella schiacciata") << 1.1 << 5.0 << 0.0 << false;
-    QTest::newRow("taglio oltre la resistenza") << 0.3 << 60.0 << 1.25 << false;
+    // One 8 mm bar a layer: omega = 1.96 / (0.3 x 102 x 0.4) = 0.160;
+    // cot(theta) = sqrt(0.5 x 1.25 / 0.160 - 1) = 1.70, where V_Rsd and
+    // V_Rcd meet.
+    QTest::newRow("0.3 fcd") << 0.3 << 5.0 << 1.0 << 1.25 << "incontro" << true;
+    // 0.5 x 0.625 / 0.160 - 1 = 0.95: cot(theta) 1, the strut governs.
+    QTest::newRow("0.75 fcd") << 0.75 << 5.0 << 1.0 << 0.625 << "biella" << true;
+    // Two bars a layer: 0.5 x 1.25 / 0.320 - 1 = 0.95, below 1: cot(theta)
+    // 1, and the strut (33.14 t) governs the bars (33.96 t).
+    QTest::newRow("due ferri: governa la biella") << 0.3 << 5.0 << 2.0 << 1.25 << "biella" << true;
+    QTest::newRow("oltre fcd: biella schiacciata") << 1.1 << 5.0 << 2.0 << 0.0 << "biella" << false;
+    QTest::newRow("taglio oltre la resistenza") << 0.3 << 60.0 << 2.0 << 1.25 << "biella" << false;
 }
 
 void TestPXcalcoliBlocchi::taglio()
 {
     QFETCH(double, rapporto);
     QFETCH(double, T);
+    QFETCH(double, ferri);
     QFETCH(double, alfaC);
+    QFETCH(QString, governa);
     QFETCH(bool, verificato);
-    // A 4 m wall, 30 cm thick: A = 0.96 m2, fcd 81.6 t/m2, d = 3.85 m.
+    // A 4 m wall, 30 cm thick: A = 0.96 m2, d = 3.85 m; fk 240 t/m2, gammaM
+    // 2, FC 1: fcd = 0.85 x 240 / 2 = 102 t/m2.
     Banco b;
+    b.w.materiali[0]->gammaEmme = 2.0;
+    b.arm.num_ferri = ferri;
     b.m.amplificazioneTaglio = 1.9;
     Tsetto* s = b.setto(400.0);
     RisultatiSetto& r = s->risultati;
-    const double fcd = 81.6;
+    const double fcd = 102.0;
     r.N[0] = rapporto * fcd * 0.96;
     r.TX[0] = T / 1.9;
     r.TY[0] = 50.0;  // across a wall along X
     b.m.VerificaTaglioNTE_CA(0, s);
 
+    // NTC §4.1.2.3.5.2, step by step.
     const DatiTaglio& d = r.datiTaglio[0];
-    const double AswFyd = M_PI / 4.0 * 0.008 * 0.008 * 2.0 * 39000.0;
+    const double AswFyd = M_PI / 4.0 * 0.008 * 0.008 * ferri * 39000.0;
     const double omega = AswFyd / (0.3 * fcd * 0.4);
-    const double cot = alfaC > 0.0 ? std::sqrt(0.5 * alfaC / omega) : 0.0;
-    const double VR = std::min(cot, 2.5) * 0.9 * 3.85 * AswFyd / 0.4;
+    const double radicando = 0.5 * alfaC / omega - 1.0;
+    const double cot = std::clamp(radicando > 1.0 ? std::sqrt(radicando) : 1.0, 1.0, 2.5);
+    const double VRsd = 0.9 * 3.85 * AswFyd / 0.4 * cot;
+    const double VRcd = 0.9 * 3.85 * 0.3 * alfaC * 0.5 * fcd * cot / (1.0 + cot * cot);
+    const double VR = std::min(VRsd, VRcd);
     QVERIFY(vicino(d.slot[0], T));
     QVERIFY(vicino(d.slot[1], rapporto * fcd));
     QVERIFY(vicino(d.slot[2], omega));
     QVERIFY(vicino(d.slot[3], 0.96));
-    QVERIFY(vicino(d.slot[4], VR));
+    QVERIFY2(vicino(d.slot[4], VR), qPrintable(QString::number(d.slot[4], 'g', 17)));
     QVERIFY(vicino(d.slot[5], cot));
     QVERIFY(vicino(d.slot[6], alfaC));
+    QVERIFY(vicino(d.slot[7], VRsd));
+    QVERIFY(vicino(d.slot[8], VRcd));
+    if (governa == QLatin1String("incontro"))
+        QVERIFY(vicino(VRcd, VRsd) && cot > 1.0 && cot < 2.5);
+    else
+        QVERIFY(VRcd < VRsd);
     QCOMPARE(d.verificato, verificato);
     QVERIFY(vicino(r.CsTaglio[0], VR / T));
     QCOMPARE(b.tuttoVerificato(), verificato);

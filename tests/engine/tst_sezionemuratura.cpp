@@ -177,11 +177,13 @@ void TestSezioneMuratura::oltreLaCompressioneMassima()
     QVERIFY(p.Nu > 0.0 && p.Nu < N);
 }
 
-// Points of the domain worked out by hand from the equilibrium of one strain
-// state of each family: masonry block 0.8 fd over 0.8 x, masonry at 0.0035
-// or steel at 0.01, steel elastic up to eyd = fyd / Es. The applied N is the
-// point's own (just below it where the point must exceed it), so the point
-// is the one chosen.
+// Points of the domain worked out by hand from plane sections: the strain
+// at the compressed edge ec and at the tension end bar es (depth d = h - d')
+// give each bar its strain, eps(y) = -ec + (ec + es) (h - y) / d at y from
+// the tension edge (tension positive); the steel takes Es eps up to +-fyd;
+// the masonry block is fd over 0.8 x, x = d ec / (ec + es). N counts
+// compression positive, M is taken about the section's centre, a bar adding
+// (h/2 - y) sigma A.
 
 namespace {
 
@@ -190,38 +192,76 @@ bool vicinoRelativo(double a, double b)
     return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b));
 }
 
+// Index of a point in the domain: families of 49, 49, 99, 49 and 49 points.
+int indice(int famiglia, int i)
+{
+    const int inizio[] = {0, 0, 49, 98, 197, 246};
+    return inizio[famiglia] + i;
+}
+
+void controllaPunto(const DominioSezione& dominio, int k, int zona, double N, double M)
+{
+    const PuntoDominio& p = dominio[size_t(k)];
+    QCOMPARE(p.famiglia, zona);
+    QVERIFY2(vicinoRelativo(p.N, N), qPrintable(QStringLiteral("N %1 invece di %2").arg(p.N, 0, 'g', 17).arg(N, 0, 'g', 17)));
+    QVERIFY2(vicinoRelativo(p.M, M), qPrintable(QStringLiteral("M %1 invece di %2").arg(p.M, 0, 'g', 17).arg(M, 0, 'g', 17)));
+}
+
 } // namespace
 
 void TestSezioneMuratura::puntiAManoDueStrati_data()
 {
     QTest::addColumn<int>("zona");
+    QTest::addColumn<int>("punto");
     QTest::addColumn<double>("Nu");
     QTest::addColumn<double>("Mu");
 
     // b 100, h 30, d' 3 cm (d 27, lever of the layers h/2 - d' = 12), As 2
-    // cm2 a layer, fyd 3900, fd 20, Es 2e6 kg/cm2: eyd 0.00195, fyd As
-    // 7800 kg; both layers yield in tension in families 1 to 3.
-    // 1: N = -2 x 7800; M = 15600 x 12.
-    QTest::newRow("famiglia 1") << 1 << -15600.0 << 187200.0;
-    // 2: ec 0.001, x = 27 x 0.001 / 0.011 = 2.4545; C = 0.8 x 20 x 100 x
-    // x = 3927.27; N = C - 15600; M = C (15 - 0.4 x) + 187200.
-    QTest::newRow("famiglia 2") << 2 << -11672.727272727272 << 242253.22314049586;
-    // 3: es = eyd + 0.002 = 0.00395, x = 0.0035 x 27 / 0.00745 = 12.6846;
-    // N = 1600 x - 15600; M = C (15 - 0.4 x) + 187200.
-    QTest::newRow("famiglia 3") << 3 << 4695.302013422817 << 388654.7092473312;
-    // 4: es 0.001 (elastic, 2000 kg/cm2), x = 0.0945 / 0.0045 = 21;
-    // C = 33600; N = C - 2 x 2000 x 2 = 25600; M = 33600 x 6.6 + 8000 x 12.
-    QTest::newRow("famiglia 4") << 4 << 25600.0 << 317760.0;
-    // 5: the line from family 4's first point (x = d: n 43200 / 60000 =
-    // 0.72, m 43200 x 4.2 / 1.8e6 = 0.1008) to n = (15600 + 60000) / 60000
-    // = 1.26, m = -187200 / 1.8e6 = -0.104; its sixth point n = 0.72 + 0.045
-    // + 0.25 = 1.015, m = 0.1008 - 0.295 x 0.2048 / 0.54.
-    QTest::newRow("famiglia 5") << 5 << 60900.0 << -19946.66666666677;
+    // cm2 a layer, fyd 3900, fd 20, Es 2e6 kg/cm2: eyd 0.00195, fyd As 7800
+    // kg; the block C = 0.8 x 20 x 100 x = 1600 x.
+    QTest::newRow("trazione pura") << 1 << indice(1, 0) << -15600.0 << 0.0;
+    {
+        // ec = -0.01 x 2 / 48 (the edge in tension), es 0.01: the upper
+        // layer at 0.01/24 + (0.01 - 0.01/24) x 3 / 27 = 0.0014815, elastic.
+        const double s = 2e6 * (0.01 / 24 + (0.01 - 0.01 / 24) * 3.0 / 27.0);
+        QTest::newRow("tutta tesa") << 1 << indice(1, 46) << -2.0 * (3900.0 + s) << 12.0 * 2.0 * (3900.0 - s);
+    }
+    {
+        // ec 0.001, es 0.01: x = 27 x 0.001 / 0.011; the upper layer at
+        // -0.001 + 0.011 x 3 / 27 = +0.000222, in tension.
+        const double x = 27.0 * 0.001 / 0.011;
+        const double s = 2e6 * (0.011 * 3.0 / 27.0 - 0.001);
+        QTest::newRow("ec 0.001, es 0.01") << 2 << indice(2, 10) << 1600.0 * x - 7800.0 - 2.0 * s
+                                           << 1600.0 * x * (15.0 - 0.4 * x) + 12.0 * 7800.0 - 12.0 * 2.0 * s;
+    }
+    // ec 0.0035, es 0.01: x = 7, the upper layer at -0.0035 + 0.0135 x 3 /
+    // 27 = -0.002, yielding in compression: N = 11200 + 7800 - 7800,
+    // M = 11200 x (15 - 2.8) + 2 x 7800 x 12.
+    QTest::newRow("ec 0.0035, es 0.01") << 2 << indice(2, 35) << 11200.0 << 11200.0 * 12.2 + 187200.0;
+    {
+        // Balanced: ec 0.0035, es = eyd; x = 0.0035 x 27 / 0.00545; the
+        // upper layer at -0.0035 + 0.00545 x 3 / 27 = -0.00289 yields.
+        const double x = 0.0035 * 27.0 / 0.00545;
+        QTest::newRow("bilanciato") << 3 << indice(3, 0) << 1600.0 * x << 1600.0 * x * (15.0 - 0.4 * x) + 187200.0;
+    }
+    // ec 0.0035, es 0.001 (2000 kg/cm2): x = 0.0945 / 0.0045 = 21, C =
+    // 33600, the upper layer yields: N = 33600 + 7800 - 4000, M = 33600 x
+    // 6.6 + 7800 x 12 + 4000 x 12.
+    QTest::newRow("ec 0.0035, es 0.001") << 4 << indice(4, 10) << 37400.0 << 363360.0;
+    // ec 0.0035, es 0: x = d = 27, C = 43200; N = 43200 + 7800, M = 43200 x
+    // (15 - 10.8) + 7800 x 12.
+    QTest::newRow("asse neutro al ferro teso") << 4 << indice(4, 0) << 51000.0 << 275040.0;
+    // The straight stretch to the whole section compressed (N = 60000 +
+    // 15600, M = 0): its sixth point 0.295 N0 = 17700 kg on.
+    QTest::newRow("tratto finale") << 5 << indice(5, 5) << 68700.0 << 275040.0 * (1.0 - 17700.0 / 24600.0);
+    // Symmetric and wholly compressed: no moment.
+    QTest::newRow("compressione pura") << 5 << indice(5, 48) << 75600.0 << 0.0;
 }
 
 void TestSezioneMuratura::puntiAManoDueStrati()
 {
     QFETCH(int, zona);
+    QFETCH(int, punto);
     QFETCH(double, Nu);
     QFETCH(double, Mu);
     SezioneMuratura s;
@@ -232,55 +272,78 @@ void TestSezioneMuratura::puntiAManoDueStrati()
     s.h = 30.0;
     s.copriferro = 3.0;
     s.Es = 2.0e6;
+    controllaPunto(dominioSezione(s, BarreDiffuse()), punto, zona, Nu, Mu);
+    // The check chooses that point for its own axial force.
     const EsitoSezione e = verificaDueStrati(0.0, Nu, s);
     QCOMPARE(e.zona, zona);
-    QVERIFY2(vicinoRelativo(e.Nu, Nu), qPrintable(QString::number(e.Nu, 'g', 17)));
-    QVERIFY2(vicinoRelativo(e.Mu, Mu), qPrintable(QString::number(e.Mu, 'g', 17)));
+    QVERIFY(vicinoRelativo(e.Nu, Nu));
+    QVERIFY(vicinoRelativo(e.Mu, Mu));
 }
 
 void TestSezioneMuratura::puntiAManoBarreDiffuse_data()
 {
     QTest::addColumn<int>("zona");
+    QTest::addColumn<int>("punto");
     QTest::addColumn<double>("Nu");
     QTest::addColumn<double>("Mu");
 
     // b 30, h 200, d' 10 cm (d 190, lever of the end bars 90), end bars
-    // As 2 cm2, bars of 1 cm2 at 100 and 185 cm from the tension edge; fyd
-    // 3900, fd 20, Es 2e6 kg/cm2 (eyd 0.00195). N0 = 120000 kg,
-    // M0 = 2.4e7 kg cm. A bar's stress is tension positive, its moment
-    // (100 - y) sigma A.
-    // 1: e1 = eyd / 2 (975 x 2 kg/cm2 at the upper end bar), strain
-    // 0.01 - (y - 10) g with g = (0.01 - e1) / 190: the bar at 100 yields,
-    // the one at 185 takes 2e6 x (0.01 - 175 g) = 3375.
-    // N = -7800 - 1950 x 2 - 3900 - 3375; M = (3900 - 1950) x 2 x 90 -
-    // 85 x 3375.
-    QTest::newRow("famiglia 1") << 1 << -18975.0 << 64125.0;
-    // 2: ec 0.003, x = 190 x 0.003 / 0.013 = 43.846; the upper end bar at
-    // 2e6 x 0.003 x (x - 10) / x, beyond fyd: 3900 in compression; the bar
-    // at 185 (15 cm from the top, inside x) yields in compression, the one
-    // at 100 in tension. N = C + 7800 - 7800 - 3900 + 3900; M = C (100 -
-    // 0.4 x) + 7800 x 2 x 90 + 85 x 3900, C = 0.8 x 20 x 30 x x.
-    QTest::newRow("famiglia 2") << 2 << 21046.153846153848 << 3470998.224852071;
-    // 3: es = eyd + 0.002, x = 0.0035 x 190 / 0.00745 = 89.262; both end
-    // bars at fyd; the bar at 100 yields in tension, the one at 185 in
-    // compression. N = C; M = C (100 - 0.4 x) + 15600 x 90 + 85 x 3900.
-    QTest::newRow("famiglia 3") << 3 << 42845.63758389262 << 4490273.208414035;
-    // 4: es 0.001 (lower end bar 2000 kg/cm2), x = 0.665 / 0.0045 =
-    // 147.78; the bar at 100 is compressed elastically, 2e6 x 0.0035 x
-    // (x - 100) / x = 2263.16; the one at 185 yields.
-    // N = 7800 - 4000 + C + 2263.16 + 3900; M = C (100 - 0.4 x) + 5900 x 2 x
-    // 90 + 85 x 3900.
-    QTest::newRow("famiglia 4") << 4 << 80896.49122807017 << 4293885.185185185;
-    // 5: the line from family 4's first point (x = 190: n = (7800 + 91200
-    // + 3315.79 + 3900) / N0, m = (91200 x 24 + 3900 x 2 x 90 + 85 x 3900)
-    // / M0) to every bar yielding in compression (n = (15600 + 120000 +
-    // 7800) / N0, m = 85 x 3900 / M0); its sixth point, 0.045 + 0.25 on.
-    QTest::newRow("famiglia 5") << 5 << 141615.7894736842 << 470209.2993630571;
+    // As 2 cm2, bars of 1 cm2 at 100, 140 and 185 cm from the tension edge;
+    // fyd 3900, fd 20, Es 2e6 kg/cm2 (eyd 0.00195); C = 0.8 x 20 x 30 x =
+    // 480 x. Levers h/2 - y: 90, -90, 0, -40, -85.
+    QTest::newRow("trazione pura") << 1 << indice(1, 0) << -7.0 * 3900.0 << 3900.0 * (-40.0 - 85.0);
+    {
+        // ec = -0.01 / 48, es 0.01: the upper end bar (y 190) at 0.01/48 +
+        // (0.01 - 0.01/48) x 10 / 190 and the bar at 185 at 0.01/48 +
+        // (0.01 - 0.01/48) x 15 / 190, both elastic; the others yield.
+        const double e0 = 0.01 / 48, g = (0.01 - e0) / 190.0;
+        const double s190 = 2e6 * (e0 + g * 10.0), s185 = 2e6 * (e0 + g * 15.0);
+        QTest::newRow("tutta tesa") << 1 << indice(1, 47) << -(2 * 3900.0 + 2 * s190 + 3900.0 + 3900.0 + s185)
+                                    << 90.0 * 2 * 3900.0 - 90.0 * 2 * s190 - 40.0 * 3900.0 - 85.0 * s185;
+    }
+    {
+        // ec 0.0035, es 0.01: x = 190 x 0.0035 / 0.0135. The bar at 140
+        // (60 cm from the top) stretches by -0.0035 + 0.0135 x 60 / 190 =
+        // 0.00076, elastic: plane sections, not 0.01 (1 - 130 / 190). The
+        // upper end bar and the bar at 185 yield in compression, the bar at
+        // 100 and the lower end bar in tension.
+        const double x = 190.0 * 0.0035 / 0.0135;
+        const double s140 = 2e6 * (0.0135 * 60.0 / 190.0 - 0.0035);
+        QTest::newRow("ec 0.0035, es 0.01") << 2 << indice(2, 35) << 480.0 * x - s140
+                                            << 480.0 * x * (100.0 - 0.4 * x) + 2 * 90.0 * 2 * 3900.0 - 40.0 * s140
+                                                   + 85.0 * 3900.0;
+    }
+    {
+        // Balanced: ec 0.0035, es = eyd; x = 0.0035 x 190 / 0.00545; the
+        // bars at 100 and 140 are compressed elastically (-0.0035 + 0.00545
+        // x 100 / 190 and x 60 / 190), the upper end bar and the one at 185
+        // yield in compression.
+        const double x = 0.0035 * 190.0 / 0.00545;
+        const double s100 = 2e6 * (0.00545 * 100.0 / 190.0 - 0.0035);
+        const double s140 = 2e6 * (0.00545 * 60.0 / 190.0 - 0.0035);
+        QTest::newRow("bilanciato") << 3 << indice(3, 0) << 480.0 * x - s100 - s140 + 3900.0
+                                    << 480.0 * x * (100.0 - 0.4 * x) + 2 * 90.0 * 2 * 3900.0 - 40.0 * s140
+                                           + 85.0 * 3900.0;
+    }
+    {
+        // ec 0.0035, es 0.001 (2000 kg/cm2): x = 0.665 / 0.0045; the bar at
+        // 100 at -0.0035 + 0.0045 x 100 / 190, elastic; the others above it
+        // yield in compression.
+        const double x = 0.665 / 0.0045;
+        const double s100 = 2e6 * (0.0045 * 100.0 / 190.0 - 0.0035);
+        QTest::newRow("ec 0.0035, es 0.001") << 4 << indice(4, 10) << 480.0 * x - 4000.0 + 7800.0 - s100 + 2 * 3900.0
+                                             << 480.0 * x * (100.0 - 0.4 * x) + 90.0 * 4000.0 + 90.0 * 7800.0
+                                                    + 40.0 * 3900.0 + 85.0 * 3900.0;
+    }
+    // Every bar yielding in compression: N = 120000 + 7 x 3900, M = 3900 x
+    // (40 + 85) from the two upper bars, off the centre.
+    QTest::newRow("compressione pura") << 5 << indice(5, 48) << 147300.0 << 487500.0;
 }
 
 void TestSezioneMuratura::puntiAManoBarreDiffuse()
 {
     QFETCH(int, zona);
+    QFETCH(int, punto);
     QFETCH(double, Nu);
     QFETCH(double, Mu);
     SezioneMuratura s;
@@ -291,12 +354,13 @@ void TestSezioneMuratura::puntiAManoBarreDiffuse()
     s.h = 200.0;
     s.copriferro = 10.0;
     s.Es = 2.0e6;
-    const double area[] = {1.0, 1.0};
-    const double posizione[] = {100.0, 185.0};
-    double tensione[] = {0.0, 0.0};
-    const BarreDiffuse barre{2, area, posizione, tensione};
+    const double area[] = {1.0, 1.0, 1.0};
+    const double posizione[] = {100.0, 140.0, 185.0};
+    double tensione[] = {0.0, 0.0, 0.0};
+    const BarreDiffuse barre{3, area, posizione, tensione};
+    controllaPunto(dominioSezione(s, barre), punto, zona, Nu, Mu);
     // Families 3 to 5 must exceed the applied force: just below the point.
-    const double N = zona >= 3 ? Nu - 1e-6 * 120000.0 : Nu;
+    const double N = zona >= 3 ? Nu - 1e-7 * 120000.0 : Nu;
     const EsitoSezione e = verificaConBarreDiffuse(0.0, N, s, barre);
     QCOMPARE(e.zona, zona);
     QVERIFY2(vicinoRelativo(e.Nu, Nu), qPrintable(QString::number(e.Nu, 'g', 17)));

@@ -637,6 +637,12 @@ void TestImportExportJSON::carico_data()
         {"x": -1.239, "y": 0.5}, {"x": 0, "y": 2}], "colore.r": 255})")
                                  << QPolygonF({QPointF(123, 50), QPointF(-123, -50), QPointF(0, -200)})
                                  << QColor(255, 0, 0, 255);
+    // 100 x 4.6 is 459.99999999999994 in binary: still 460 cm, and -0.29 m
+    // (-28.999999999999996) still -29 cm; a true fraction is still cut.
+    QTest::newRow("troncamento senza rumore binario") << QByteArray(R"({"ArrayVertici": [{"x": 4.6, "y": 0.29},
+        {"x": 12.6, "y": -0.29}, {"x": 4.60001, "y": 1.1}]})")
+                                 << QPolygonF({QPointF(460, -29), QPointF(1260, 29), QPointF(460, -110)})
+                                 << QColor(0, 0, 0, 255);
     QTest::newRow("senza colore") << QByteArray(R"({"ArrayVertici": [{"x": 1, "y": 1}, {"x": 2, "y": 1},
         {"x": 2, "y": 2}]})") << QPolygonF({QPointF(100, -100), QPointF(200, -100), QPointF(200, -200)})
                                   << QColor(0, 0, 0, 255);

@@ -112,6 +112,9 @@ void risultatiSetti(const QVector<Tsetto*>& setti, int fallita)
             t.slot[1] = 35.5;
             t.slot[2] = 3.0;
             t.slot[4] = cade ? 1.0 : 20.0;
+            // Formwork blocks: the bars' and the strut's resistance.
+            t.slot[7] = cade ? 1.0 : 22.5;
+            t.slot[8] = cade ? 1.25 : 20.0;
             t.verificato = !cade;
             DatiInstabilita& i = r.datiInstabilita;
             i.rapportoNAfcd[c] = 0.04;
@@ -218,6 +221,8 @@ private slots:
     void relazioneVerticale();
     void verticaleDopoIlCalcolo_data();
     void verticaleDopoIlCalcolo();
+    void pianoFlessibileCalcolato_data();
+    void pianoFlessibileCalcolato();
 };
 
 // The whole body, with the verdicts of each group and their colours.
@@ -491,6 +496,50 @@ void TestRelazioneArmata::verticaleDopoIlCalcolo()
                            + (verificata ? QStringLiteral(" VERIFICATA\n") : QStringLiteral(" NON VERIFICATA!\n"))
                            + QStringLiteral("\n\nRISULTATI FONDAZIONI")));
     QCOMPARE(testo.count(QStringLiteral("Condizione di carico carichi verticali")), 1);
+}
+
+void TestRelazioneArmata::pianoFlessibileCalcolato_data()
+{
+    QTest::addColumn<int>("tipoStruttura");
+    QTest::addColumn<int>("zona");
+    QTest::newRow("armata") << armata << 2;
+    QTest::newRow("blocchi") << blocchi << 2;
+    QTest::newRow("armata, carichi verticali") << armata << 5;
+}
+
+// A floor without a rigid slab is not checked: the calculation counts its
+// walls as failed, so the building verdict at the top, the floor verdicts,
+// the row marks and the wall colours all say so.
+void TestRelazioneArmata::pianoFlessibileCalcolato()
+{
+    QFETCH(int, tipoStruttura);
+    QFETCH(int, zona);
+    BancoRelazione b;
+    const Edificio e = edificioDueLivelli(b.w, true);
+    b.w.tipoStruttura = tipoStruttura;
+    b.w.calcoliOrdinaria->datiGenerali.zona = zona;
+    QVERIFY(calcola(b.w));
+    QVERIFY(!b.w.calcoliOrdinaria->tuttoVerificato);
+    b.r.nuovoReport();
+    const QString testo = b.testo();
+    QVERIFY(testo.contains(QStringLiteral("\nATTENZIONE! EDIFICIO NON VERIFICATO\n")));
+    QVERIFY(!testo.contains(QStringLiteral("\nEDIFICIO VERIFICATO\n")));
+    QVERIFY(testo.contains(QStringLiteral("Il piano non è rigido.")));
+    QVERIFY(testo.contains(QStringLiteral("\nNON VERIFICATO\n")));
+    // The walls of the flexible floor take the lowest colour band, and
+    // their results hold no resistance of an earlier run.
+    const CustomGraphicFloor* flessibile = b.w.piani[1];
+    QVERIFY(!flessibile->rigido);
+    for (const Tsetto* s : e.settiDi(1)) {
+        QCOMPARE(s->classeColore, 2);
+        for (int c = 0; c < 4; ++c) {
+            if (zona == 5 && c != 1)
+                continue;
+            QCOMPARE(s->risultati.CsPressoflessione[c], 0.0);
+            QCOMPARE(s->risultati.datiArmatura.MUltimo[c], 0.0);
+            QVERIFY(!s->risultati.datiTaglio[c].verificato || zona == 5);
+        }
+    }
 }
 
 PILASTRIX_TEST_MAIN(TestRelazioneArmata)

@@ -72,6 +72,9 @@ struct Piano : BancoRelazione {
         a.datiTaglio[1].slot[1] = 41.667;
         a.datiTaglio[1].slot[2] = 1.5;
         a.datiTaglio[1].slot[4] = 4.5;
+        // Formwork blocks: the bars' and the strut's resistance.
+        a.datiTaglio[1].slot[7] = 5.25;
+        a.datiTaglio[1].slot[8] = 4.5;
         a.datiTaglio[1].verificato = true;
         a.datiInstabilita.rapportoNAfcd[1] = 0.05;
         a.datiInstabilita.snellezzaLimite[1] = 117.081;
@@ -96,6 +99,8 @@ struct Piano : BancoRelazione {
         b.TY[1] = 1.0;
         b.datiTaglio[1].slot[1] = 1.0;
         b.datiTaglio[1].slot[4] = 2.0;
+        b.datiTaglio[1].slot[7] = 2.0;
+        b.datiTaglio[1].slot[8] = 3.125;
         b.datiTaglio[1].verificato = false;
         b.datiInstabilita.rapportoNAfcd[1] = 0.2;
         b.datiInstabilita.snellezzaLimite[1] = 58.54;
@@ -262,14 +267,15 @@ void TestSezioniArmate::taglioMarca_data()
     QTest::addColumn<bool>("marcata");
     QTest::addColumn<QString>("cs");
 
-    // q = 2.8: the calculation checks the formwork-block wall against 1.9 T.
-    QTest::newRow("blocchi, Tu = T") << blocchi << -2.0 << 2.0 << false << true << "  1.000";
-    QTest::newRow("blocchi, T < Tu < 1.9 T") << blocchi << 2.0 << 3.79 << false << true << "  1.895";
-    QTest::newRow("blocchi, Tu = 1.9 T") << blocchi << 2.0 << 3.8 << true << false << "  1.900";
+    // q = 2.8: the calculation checks the formwork-block wall against 1.9 T,
+    // and cs is the factor of that check, Tu / (1.9 T).
+    QTest::newRow("blocchi, Tu = T") << blocchi << -2.0 << 2.0 << false << true << "  0.526";
+    QTest::newRow("blocchi, T < Tu < 1.9 T") << blocchi << 2.0 << 3.79 << false << true << "  0.997";
+    QTest::newRow("blocchi, Tu = 1.9 T") << blocchi << 2.0 << 3.8 << true << false << "  1.000";
     QTest::newRow("blocchi, T = Tu = 0") << blocchi << 0.0 << 0.0 << true << false << " ------";
     QTest::newRow("blocchi, T = 0") << blocchi << 0.0 << 1.0 << true << false << " ------";
     // A verdict of the calculation that the printed numbers do not show.
-    QTest::newRow("blocchi, calcolo non verificato") << blocchi << 1.0 << 3.0 << false << true << "  3.000";
+    QTest::newRow("blocchi, calcolo non verificato") << blocchi << 1.0 << 3.0 << false << true << "  1.579";
     QTest::newRow("armata, verificato") << armata << 2.0 << 2.0 << true << false << "";
     QTest::newRow("armata, non verificato") << armata << 2.0 << 5.0 << false << true << "";
 }
