@@ -75,14 +75,17 @@ public:
     bool fine() const { return m_pos >= m_dati.size(); }
 
     // The next pair; OdError when the file ends inside one or holds a value
-    // that is not one.
+    // that is not one. Comments (group 999) may stand anywhere, even before
+    // the first section, and are passed over.
     Coppia prossima()
     {
         Coppia c;
-        if (m_binario)
-            leggiBinaria(c);
-        else
-            leggiTesto(c);
+        do {
+            if (m_binario)
+                leggiBinaria(c);
+            else
+                leggiTesto(c);
+        } while (c.codice == 999 && !fine());
         return c;
     }
 

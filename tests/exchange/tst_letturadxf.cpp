@@ -19,6 +19,8 @@ private slots:
     void testoNellaCodificaDelFile();
     void insertoConAttributi();
     void polilineaConCurvatura();
+    void scrittureDiAltriProgrammi_data();
+    void scrittureDiAltriProgrammi();
     void danniRifiutati_data();
     void danniRifiutati();
     void dwgRifiutato();
@@ -207,6 +209,36 @@ void TestLetturaDxf::polilineaConCurvatura()
     double fine = 0;
     p12->getEndParam(fine);
     QCOMPARE(fine, 3.0);
+}
+
+void TestLetturaDxf::scrittureDiAltriProgrammi_data()
+{
+    // Every one holds one line from (1, 2) to (3, 4) in model space.
+    QTest::addColumn<QByteArray>("dati");
+    const QByteArray testa = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n";
+    const QByteArray linea = "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n1\n20\n2\n11\n3\n21\n4\n0\nENDSEC\n0\nEOF\n";
+    QTest::newRow("commento in testa") << QByteArray("999\nscritto da un altro programma\n" + testa + linea);
+    QTest::newRow("commenti ovunque")
+        << QByteArray("999\nuno\n0\nSECTION\n999\ndue\n2\nHEADER\n9\n$ACADVER\n999\ntre\n1\nAC1015\n0\nENDSEC\n"
+                      "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n1\n999\nquattro\n20\n2\n11\n3\n21\n4\n"
+                      "999\ncinque\n0\nENDSEC\n999\nsei\n0\nEOF\n");
+}
+
+void TestLetturaDxf::scrittureDiAltriProgrammi()
+{
+    QFETCH(QByteArray, dati);
+    const auto db = LetturaDxf::leggi(dati);
+    const auto& m = blocco(*db, "*Model_Space")->entita();
+    QCOMPARE(int(m.size()), 1);
+    auto* l = OdDbLine::cast(m.at(0).openObject());
+    QVERIFY(l);
+    OdGePoint3d a, b;
+    l->getStartPoint(a);
+    l->getEndPoint(b);
+    QCOMPARE(a.x, 1.0);
+    QCOMPARE(a.y, 2.0);
+    QCOMPARE(b.x, 3.0);
+    QCOMPARE(b.y, 4.0);
 }
 
 void TestLetturaDxf::danniRifiutati_data()
