@@ -66,7 +66,15 @@ public:
             // Files before R13 write one-byte group codes; the first group
             // is always 0 "SECTION", so a second zero byte means two-byte codes.
             m_codiciCorti = !(m_pos + 1 < dati.size() && dati.at(int(m_pos)) == 0 && dati.at(int(m_pos) + 1) == 0);
+            return;
         }
+        if (dati.startsWith("\xEF\xBB\xBF"))
+            m_pos = 3;
+        // Lines end in LF, CR LF or, from some older writers, CR alone: the
+        // first line end of the file tells which.
+        const int lf = dati.indexOf('\n', int(m_pos));
+        const int cr = dati.indexOf('\r', int(m_pos));
+        m_soloCr = cr >= 0 && (lf < 0 || cr + 1 < lf);
     }
 
     bool binario() const { return m_binario; }
@@ -102,7 +110,7 @@ private:
         if (fine())
             errore(QStringLiteral("il file finisce a metà di un gruppo"));
         const int a = int(m_pos);
-        int b = m_dati.indexOf('\n', a);
+        int b = m_dati.indexOf(m_soloCr ? '\r' : '\n', a);
         if (b < 0)
             b = m_dati.size();
         m_pos = qint64(b) + 1;
@@ -130,8 +138,14 @@ private:
             break;
         case Tipo::Intero:
             c.intero = valore.trimmed().toLongLong(&ok);
-            if (!ok)
-                errore(QStringLiteral("intero non valido"));
+            if (!ok) {
+                // Some writers put an integer as a real ("0.0"); a whole one
+                // is read, anything else is damage.
+                const double v = valore.trimmed().toDouble(&ok);
+                if (!ok || !(std::fabs(v) < 9.0e15) || v != std::floor(v))
+                    errore(QStringLiteral("intero non valido"));
+                c.intero = qint64(v);
+            }
             break;
         default:
             c.testo = valore;
@@ -211,6 +225,7 @@ private:
     qint64 m_inizioCoppia = 0;
     bool m_binario = false;
     bool m_codiciCorti = false;
+    bool m_soloCr = false;
 };
 
 // An object of the file: the value of its 0 group and the groups that follow.
@@ -339,14 +354,18 @@ private:
     // --- header ---
     void intestazione(const Record& r)
     {
-        QByteArray variabile;
+        QByteArray variabile, versioneScritta;
+        bool haVersione = false;
         for (const Coppia& c : r.coppie) {
             if (c.codice == 9) {
                 variabile = c.testo.trimmed();
                 continue;
             }
-            if (variabile == "$ACADVER" && c.codice == 1)
-                m_db->m_versione = versione(c.testo.trimmed());
+            if (variabile == "$ACADVER" && c.codice == 1) {
+                haVersione = true;
+                versioneScritta = c.testo.trimmed();
+                m_db->m_versione = versione(versioneScritta);
+            }
             else if (variabile == "$DWGCODEPAGE" && c.codice == 3)
                 m_db->m_codePage = QString::fromLatin1(c.testo.trimmed());
             else if (variabile == "$INSUNITS" && c.codice == 70)
@@ -356,8 +375,14 @@ private:
             else if (variabile == "$EXTMAX")
                 coordinata(m_db->m_extMax, c);
         }
-        if (m_db->m_versione == OdDb::kDHL_Unknown)
-            m_lettore.errore(QStringLiteral("versione del disegno sconosciuta"));
+        if (m_db->m_versione == OdDb::kDHL_Unknown) {
+            // Writers that name no version, or one before R12, write what R12
+            // readers read: the oldest dialect known here.
+            if (!haVersione || versioneAntica(versioneScritta))
+                m_db->m_versione = OdDb::kDHL_1009;
+            else
+                m_lettore.errore(QStringLiteral("versione del disegno sconosciuta"));
+        }
         m_utf8 = m_db->m_versione >= OdDb::kDHL_1021;
         if (!m_utf8) {
             QByteArray nome = m_db->m_codePage.toLatin1().toUpper();
@@ -379,6 +404,16 @@ private:
             p.y = c.reale;
         else if (c.codice == 30)
             p.z = c.reale;
+    }
+
+    // "AC1006" and before, and the "AC2.x" of the first releases.
+    static bool versioneAntica(const QByteArray& v)
+    {
+        if (v.startsWith("AC2.") || v.startsWith("AC1.") || v == "AC2" || v == "AC1")
+            return true;
+        bool ok = false;
+        const int n = v.startsWith("AC") ? v.mid(2).toInt(&ok) : 0;
+        return ok && n >= 1000 && n < 1009;
     }
 
     static OdDb::DwgVersion versione(const QByteArray& v)

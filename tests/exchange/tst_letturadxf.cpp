@@ -222,6 +222,18 @@ void TestLetturaDxf::scrittureDiAltriProgrammi_data()
         << QByteArray("999\nuno\n0\nSECTION\n999\ndue\n2\nHEADER\n9\n$ACADVER\n999\ntre\n1\nAC1015\n0\nENDSEC\n"
                       "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n1\n999\nquattro\n20\n2\n11\n3\n21\n4\n"
                       "999\ncinque\n0\nENDSEC\n999\nsei\n0\nEOF\n");
+    QTest::newRow("senza HEADER") << linea;
+    QTest::newRow("HEADER senza versione")
+        << QByteArray("0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n4\n0\nENDSEC\n" + linea);
+    QTest::newRow("versione AC1006") << QByteArray(QByteArray(testa).replace("AC1015", "AC1006") + linea);
+    QTest::newRow("versione AC2.10") << QByteArray(QByteArray(testa).replace("AC1015", "AC2.10") + linea);
+    QTest::newRow("CR LF") << QByteArray(testa + linea).replace("\n", "\r\n");
+    QTest::newRow("solo CR") << QByteArray(testa + linea).replace("\n", "\r");
+    QTest::newRow("BOM UTF-8") << QByteArray("\xEF\xBB\xBF" + testa + linea);
+    QTest::newRow("spazi attorno ai codici")
+        << QByteArray("  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 62\n   1 \n 10\n1.0\n 20\n 2\n 11\n3\n 21\n4 \n  0\nENDSEC\n  0\nEOF\n");
+    QTest::newRow("intero scritto come reale")
+        << QByteArray("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n62\n1.0\n370\n0.0\n10\n1\n20\n2\n11\n3\n21\n4\n0\nENDSEC\n0\nEOF\n");
 }
 
 void TestLetturaDxf::scrittureDiAltriProgrammi()
@@ -250,6 +262,8 @@ void TestLetturaDxf::danniRifiutati_data()
     QTest::newRow("senza EOF") << QByteArray(testa + "0\nENDSEC\n");
     QTest::newRow("codice non numerico") << QByteArray(testa + "x\nLINE\n" + coda);
     QTest::newRow("numero non valido") << QByteArray(testa + "0\nLINE\n10\nabc\n" + coda);
+    QTest::newRow("virgola decimale") << QByteArray(testa + "0\nLINE\n10\n1,5\n" + coda);
+    QTest::newRow("intero con decimali") << QByteArray(testa + "0\nLINE\n62\n1.5\n" + coda);
     QTest::newRow("numero infinito") << QByteArray(testa + "0\nLINE\n10\ninf\n" + coda);
     QTest::newRow("coordinata enorme") << QByteArray(testa + "0\nLINE\n10\n1e300\n" + coda);
     QTest::newRow("colore oltre 256") << QByteArray(testa + "0\nLINE\n62\n300\n" + coda);
