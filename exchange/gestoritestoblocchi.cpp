@@ -55,6 +55,33 @@ void impostaPunti(QFont& font, double punti)
         font.setPointSizeF(punti);
 }
 
+// Texts are laid out at this size and brought to the drawing's height by the
+// item's transform: a text of any height keeps the shapes of its glyphs and
+// none rounds to whole pixels.
+constexpr double puntiRiferimento = 100.0;
+
+// The height of a capital of the font: the drawing's text height.
+double altezzaMaiuscole(const QFontMetricsF& m)
+{
+    const double h = m.capHeight();
+    return h > 0.0 ? h : 0.7 * m.ascent();
+}
+
+// The transform from a simple text item's own coordinates (y down, the
+// baseline at the font's ascent) to its parent's: the point `ox` along the
+// baseline and `riferimento` above it lands on `ancora` (drawing units),
+// the glyphs scaled by kx along the text's own axis and ky across it (ky < 0
+// mirrors them across the baseline), the whole turned by `rotazione`
+// (radians, counter-clockwise in the drawing).
+QTransform posaTesto(double ox, double ascent, double riferimento, double kx, double ky, double rotazione,
+                     const OdGePoint3d& ancora)
+{
+    const double c = std::cos(rotazione), s = std::sin(rotazione);
+    return QTransform(1, 0, 0, -1, ox, ascent - riferimento) * QTransform(kx, 0, 0, ky, 0, 0)
+           * QTransform(c, s, -s, c, 0, 0)
+           * QTransform(gScale, 0, 0, -gScale, gScale * ancora.x, -gScale * ancora.y);
+}
+
 QFont carattere(const QString& famiglia, bool grassetto, bool corsivo, double punti)
 {
     QFont font(famiglia, -1, -1, false);
@@ -66,25 +93,17 @@ QFont carattere(const QString& famiglia, bool grassetto, bool corsivo, double pu
     return font;
 }
 
-// The text an attribute definition shows: the next queued attribute text for
-// a variable one, its value or its tag for a constant one.
+// The text an attribute definition shows: inside a block its value when it
+// is constant, nothing when it is not (each insert draws its own attributes);
+// outside any block, in a layout, its tag.
 QString testoDefinizione(const OdDbAttributeDefinition* definizione)
 {
-    const OdDbObjectId bloccoId = definizione->blockId();
-    auto* blocco = OdDbBlockTableRecord::cast(bloccoId.openObject());
-    if (bloccoId.isNull() || !blocco)
-        return QStringLiteral("????");
-    const bool layout = blocco->isLayout();
-    qDebug() << "isLayout==" << (layout ? "true" : "false");
-    if (!definizione->isConstant()) {
-        if (!g_attributeText.empty()) {
-            const OdString t = g_attributeText.front();
-            g_attributeText.erase(g_attributeText.begin());
-            return toQString(t);
-        }
+    auto* blocco = OdDbBlockTableRecord::cast(definizione->blockId().openObject());
+    if (!blocco || blocco->isLayout())
         return toQString(definizione->tag());
-    }
-    return toQString(layout ? definizione->tag() : definizione->textString());
+    if (!definizione->isConstant())
+        return QString();
+    return toQString(definizione->textString());
 }
 
 struct ContestoFrammenti {
@@ -164,6 +183,32 @@ void ereditaProprieta(OdDbBlockReference* inserto)
     }
 }
 
+// The project file keeps each drawn item's own transform but not a group's:
+// an insert's placement goes into the items it drew, nested inserts' items
+// included, and its group stays where its parent is.
+void incorpora(QGraphicsItem* gruppo, const QTransform& matrice)
+{
+    const QList<QGraphicsItem*> figliDiretti = gruppo->childItems();
+    std::vector<QGraphicsItem*> pila(figliDiretti.begin(), figliDiretti.end());
+    while (!pila.empty()) {
+        QGraphicsItem* f = pila.back();
+        pila.pop_back();
+        if (dynamic_cast<CustomGraphicFloor*>(f)) {
+            // A nested insert's group, already brought to identity.
+            const QList<QGraphicsItem*> figli = f->childItems();
+            pila.insert(pila.end(), figli.begin(), figli.end());
+            continue;
+        }
+        const QTransform locale = f->itemTransform(f->parentItem());
+        f->setPos(0, 0);
+        f->setRotation(0);
+        f->setScale(1);
+        f->setTransformOriginPoint(0, 0);
+        f->setTransform(locale * matrice);
+    }
+    gruppo->setTransform(QTransform());
+}
+
 }  // namespace
 
 void OdDbText_Dumper::dump(OdDbEntity* entity, int, CustomGraphicFloor* parent) const
@@ -171,14 +216,14 @@ void OdDbText_Dumper::dump(OdDbEntity* entity, int, CustomGraphicFloor* parent) 
     auto* testo = OdDbText::cast(entity);
     if (!testo)
         return;
-    const double punti = testo->height() * 1.4 * gScale;
     if (!testo->isVisible())
         return;
     QString t;
     if (auto* definizione = OdDbAttributeDefinition::cast(testo)) {
-        t = testoDefinizione(definizione);
-        // A hidden definition still takes its text from the queue.
         if (definizione->isInvisible())
+            return;
+        t = testoDefinizione(definizione);
+        if (t.isEmpty())
             return;
     } else {
         t = toQString(testo->textString());
@@ -187,28 +232,63 @@ void OdDbText_Dumper::dump(OdDbEntity* entity, int, CustomGraphicFloor* parent) 
 
     QString famiglia;
     bool grassetto = false, corsivo = false;
-    if (auto* stile = OdDbTextStyleTableRecord::cast(testo->textStyle().openObject())) {
+    double altezza = testo->height();
+    auto* stile = OdDbTextStyleTableRecord::cast(testo->textStyle().openObject());
+    if (stile) {
         famiglia = toQString(stile->m_carattere);
         grassetto = stile->m_grassetto;
         corsivo = stile->m_corsivo;
+        // A text of height 0 takes its style's fixed height.
+        if (!(altezza > 0.0))
+            altezza = stile->m_altezza;
     }
-    const QFont font = carattere(famiglia, grassetto, corsivo, punti);
+    if (!(altezza > 0.0) || !std::isfinite(altezza))
+        return;
+    const QFont font = carattere(famiglia, grassetto, corsivo, puntiRiferimento);
+    const QFontMetricsF metriche(font);
+    const double maiuscole = altezzaMaiuscole(metriche);
+    const double avanzamento = metriche.horizontalAdvance(t);
+    double k = altezza / maiuscole;
+    double larghezza = testo->widthFactor();
+    if (!(larghezza > 0.0) || !std::isfinite(larghezza))
+        larghezza = 1.0;
+    double kx = k * larghezza;
+    double rotazione = testo->rotation();
+    double ox = 0.0, riferimento = 0.0;
+    OdGePoint3d ancora = testo->position();
+    const int h = testo->horizontalMode(), v = testo->verticalMode();
+    const OdGePoint3d a = testo->position(), b = testo->alignmentPoint();
+    const double l = std::hypot(b.x - a.x, b.y - a.y);
+    if ((h == 3 || h == 5) && l > 0.0 && avanzamento > 0.0) {
+        // Aligned and fit texts run from the first point to the second:
+        // aligned keeps its proportions, fit keeps its height.
+        rotazione = std::atan2(b.y - a.y, b.x - a.x);
+        kx = l / avanzamento;
+        if (h == 3)
+            k = kx / larghezza;
+    } else if (h != 0 || v != 0) {
+        ancora = b;
+        if (h == 1 || h == 4)
+            ox = -avanzamento / 2.0;
+        else if (h == 2)
+            ox = -avanzamento;
+        if (h == 4 || v == 2)
+            riferimento = maiuscole / 2.0;
+        else if (v == 1)
+            riferimento = -metriche.descent();
+        else if (v == 3)
+            riferimento = maiuscole;
+    }
+    const double ky = testo->m_specchiato ? -k : k;
 
     auto* item = new QGraphicsSimpleTextItem(t, parent);
     item->setFont(font);
-    item->setTransform(QTransform::fromScale(testo->widthFactor(), 1.0));
-    const QFontMetrics metriche(font);
-    const int h = metriche.height();
-    const int d = metriche.descent();
-    const OdGePoint3d p = testo->position();
-    item->setPos(p.x * gScale, -(p.y * gScale) - h + d);
-    // The left end of the baseline stays on the insertion point as it turns.
-    item->setTransformOriginPoint(0, h - d);
-    item->setRotation(testo->rotation() * radiantiInGradi);
+    item->setTransform(posaTesto(ox, metriche.ascent(), riferimento, kx, ky, rotazione, ancora));
 
     QPen penna;
     setPenFromColor(entity, &penna, g_currentColor);
-    item->setPen(penna);
+    // Filled glyphs only: an outline a pixel wide would blot a small text.
+    item->setPen(Qt::NoPen);
     item->setBrush(QBrush(penna.color(), Qt::SolidPattern));
 }
 
@@ -225,26 +305,27 @@ void OdDbText_Dumper::dump(OdDbEntity* entity, int, CustomGraphicFloor* parent) 
 int getTextFrag(OdDbMTextFragment* fragment, void* context)
 {
     const auto* contesto = static_cast<const ContestoFrammenti*>(context);
-    const double punti = fragment->capsHeight * 1.4 * gScale;
+    if (!(fragment->capsHeight > 0.0) || !std::isfinite(fragment->capsHeight))
+        return 1;
     QColor colore;
     setQColorFromColor(contesto->entita, fragment->color, colore, g_currentColor);
-    const QFont font = carattere(toQString(fragment->fontName), fragment->bold, fragment->italic, punti);
-    const int h = QFontMetrics(font).height();
+    const QFont font = carattere(toQString(fragment->fontName), fragment->bold, fragment->italic, puntiRiferimento);
+    const QFontMetricsF metriche(font);
+    const double k = fragment->capsHeight / altezzaMaiuscole(metriche);
+    const double larghezza = fragment->widthFactor > 0.0 && std::isfinite(fragment->widthFactor)
+                                 ? fragment->widthFactor
+                                 : 1.0;
 
     auto* item = new QGraphicsSimpleTextItem(toQString(fragment->text), contesto->genitore);
     // The parent's own coordinates, as every other entity of a block: the
     // fragment follows the insert it lies in.
-    item->setPos(fragment->location.x * gScale, -(gScale * fragment->location.y));
     const auto* mtesto = OdDbMText::cast(contesto->entita);
     const double theta = mtesto ? mtesto->rotation() : 0.0;
-    item->setRotation(theta * radiantiInGradi);
-    QTransform matrice;
-    matrice.translate(-h * std::sin(theta), -h * std::cos(theta));
-    matrice.scale(fragment->widthFactor, 1.0);
-    item->setTransform(matrice);
-    const QPen penna(colore);
-    item->setPen(penna);
+    const bool specchiato = mtesto && mtesto->m_specchiato;
     item->setFont(font);
+    item->setTransform(
+        posaTesto(0.0, metriche.ascent(), 0.0, k * larghezza, specchiato ? -k : k, theta, fragment->location));
+    item->setPen(Qt::NoPen);
     item->setBrush(QBrush(colore, Qt::SolidPattern));
     return 1;
 }
@@ -276,10 +357,11 @@ void OdDbBlockReference_Dumper::dump(OdDbEntity* entity, int level, CustomGraphi
     if (!g_limiti.prendi())
         return;
 
-    for (const OdDbObjectId& id : inserto->attributi()) {
-        if (auto* attributo = OdDbAttribute::cast(id.openObject()))
-            g_attributeText.push_back(attributo->textString());
-    }
+    // What the insert's block inherits holds for this insert only: the
+    // entities after it in an enclosing block inherit from their own insert.
+    const OdCmColor coloreEsterno = g_currentColor;
+    const OdString tipoEsterno = g_currentLineType;
+    const int spessoreEsterno = g_currentWeight;
     ereditaProprieta(inserto);
 
     auto* gruppo = new CustomGraphicFloor(parent);
@@ -314,4 +396,18 @@ void OdDbBlockReference_Dumper::dump(OdDbEntity* entity, int level, CustomGraphi
             gestore->dump(e, level, gruppo);
     }
     aperti.pop_back();
+    incorpora(gruppo, matrice);
+
+    // The insert's own attributes stand where the drawing put them, in the
+    // coordinates the insert itself lies in, with their own properties.
+    g_currentColor = coloreEsterno;
+    g_currentLineType = tipoEsterno;
+    g_currentWeight = spessoreEsterno;
+    for (const OdDbObjectId& id : inserto->attributi()) {
+        auto* attributo = OdDbAttribute::cast(id.openObject());
+        if (!attributo || attributo->isInvisible())
+            continue;
+        if (auto* gestore = dynamic_cast<OdDbEntity_Dumper*>(attributo->queryX(OdDbEntity_Dumper::desc())))
+            gestore->dump(attributo, level, parent);
+    }
 }
