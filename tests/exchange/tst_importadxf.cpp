@@ -50,6 +50,8 @@ private slots:
     void importaFixture_data();
     void importaFixture();
     void dialogoAnnullato();
+    void unitaDelDisegno_data();
+    void unitaDelDisegno();
     void fileIllegibile_data();
     void fileIllegibile();
     void unaImportazioneAllaVolta();
@@ -418,6 +420,37 @@ void TestImportaDxf::importaFixture()
     QVERIFY(w.isEnabled());
     // The widgets of the reading and of the build are gone.
     QVERIFY(!w.statusBar()->findChild<QProgressBar*>(QStringLiteral("ProgressBar")));
+}
+
+void TestImportaDxf::unitaDelDisegno_data()
+{
+    // A line 100 units long, the unit the drawing declares preselected.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("unita");
+    QTest::addColumn<double>("larghezza");  // cm
+    QTest::newRow("millimetri") << "importazione/unita_mm.dxf" << "Millimetri (mm)" << 10.0;
+    QTest::newRow("pollici") << "importazione/unita_pollici.dxf" << "Pollici (in)" << 254.0;
+    QTest::newRow("metri") << "importazione/curvatura.dxf" << "Metri (m)" << 4000.0;
+}
+
+void TestImportaDxf::unitaDelDisegno()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, unita);
+    QFETCH(double, larghezza);
+    MainWindow w;
+    CatturaDialoghiFile file_({fixture(file)});
+    QString scelta;
+    CatturaDialoghi dialoghi([&](QDialog& d) {
+        scelta = d.findChild<QComboBox*>(QStringLiteral("comboBox_UM"))->currentText();
+        return int(QDialog::Accepted);
+    });
+    CatturaMessaggi messaggi;
+    w.ui->actionDWG_DXF->trigger();
+    QCOMPARE(scelta, unita);
+    DXFGraphicsItem* l = ultimoLivello(w.piani.at(w.pianoCorrente - 1));
+    QVERIFY(l);
+    QVERIFY(qAbs(cornice(l)->rect().width() - larghezza) < 1e-9);
 }
 
 void TestImportaDxf::dialogoAnnullato()
