@@ -431,6 +431,8 @@ void TestImportaDxf::unitaDelDisegno_data()
     QTest::newRow("millimetri") << "importazione/unita_mm.dxf" << "Millimetri (mm)" << 10.0;
     QTest::newRow("pollici") << "importazione/unita_pollici.dxf" << "Pollici (in)" << 254.0;
     QTest::newRow("metri") << "importazione/curvatura.dxf" << "Metri (m)" << 4000.0;
+    // The program's own export says centimetres, and re-imports at its size.
+    QTest::newRow("esportazione") << "esportazione/r2000.dxf" << "Centimetri (cm)" << -1.0;
 }
 
 void TestImportaDxf::unitaDelDisegno()
@@ -450,7 +452,8 @@ void TestImportaDxf::unitaDelDisegno()
     QCOMPARE(scelta, unita);
     DXFGraphicsItem* l = ultimoLivello(w.piani.at(w.pianoCorrente - 1));
     QVERIFY(l);
-    QVERIFY(qAbs(cornice(l)->rect().width() - larghezza) < 1e-9);
+    if (larghezza > 0)
+        QVERIFY(qAbs(cornice(l)->rect().width() - larghezza) < 1e-9);
 }
 
 void TestImportaDxf::dialogoAnnullato()
