@@ -381,14 +381,16 @@ void OdDbBlockReference_Dumper::dump(OdDbEntity* entity, int level, CustomGraphi
         auto* e = OdDbEntity::cast(id.openObject());
         if (!e)
             continue;
+        auto* gestore = dynamic_cast<OdDbEntity_Dumper*>(e->queryX(OdDbEntity_Dumper::desc()));
+        // A nested insert takes from the budget itself, one copy at a time.
         if (OdDbBlockReference::cast(e)) {
-            dump(e, level, gruppo);
+            if (gestore)
+                gestore->dump(e, level, gruppo);
             ++level;
             continue;
         }
         if (!g_limiti.prendi())
             break;
-        auto* gestore = dynamic_cast<OdDbEntity_Dumper*>(e->queryX(OdDbEntity_Dumper::desc()));
         passoAvanzamento(finestra);
         if (finestra)
             ++finestra->contatoreImport;
@@ -410,4 +412,37 @@ void OdDbBlockReference_Dumper::dump(OdDbEntity* entity, int level, CustomGraphi
         if (auto* gestore = dynamic_cast<OdDbEntity_Dumper*>(attributo->queryX(OdDbEntity_Dumper::desc())))
             gestore->dump(attributo, level, parent);
     }
+}
+
+void OdDbMInsertBlock_Dumper::dump(OdDbEntity* entity, int level, CustomGraphicFloor* parent) const
+{
+    auto* m = OdDbMInsertBlock::cast(entity);
+    if (!m)
+        return;
+    // The rows and columns step along the insert's own turned axes; each
+    // copy is an insert of its own, within the import's budget.
+    const double c = std::cos(m->rotation()), s = std::sin(m->rotation());
+    OdDbBlockReference copia;
+    copia.m_layer = m->m_layer;
+    copia.m_layerId = m->m_layerId;
+    copia.m_colore = m->m_colore;
+    copia.m_tipoLinea = m->m_tipoLinea;
+    copia.m_spessore = m->m_spessore;
+    copia.m_visibile = m->m_visibile;
+    copia.m_bloccoProprietario = m->m_bloccoProprietario;
+    copia.m_blocco = m->m_blocco;
+    copia.m_scala = m->m_scala;
+    copia.m_rotazione = m->m_rotazione;
+    const OdDbBlockReference_Dumper inserto;
+    // Copies that take nothing from the budget (a block inside itself) are
+    // bounded by it all the same.
+    qint64 copie = 0;
+    for (int riga = 0; riga < m->m_righe && !g_limiti.esaurito; ++riga)
+        for (int colonna = 0; colonna < m->m_colonne && !g_limiti.esaurito; ++colonna) {
+            const double dx = colonna * m->m_passoColonne, dy = riga * m->m_passoRighe;
+            copia.m_posizione = {m->m_posizione.x + dx * c - dy * s, m->m_posizione.y + dx * s + dy * c, 0.0};
+            if (++copie > g_limiti.massimo)
+                return;
+            inserto.dump(&copia, level, parent);
+        }
 }

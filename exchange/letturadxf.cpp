@@ -770,6 +770,15 @@ private:
             e = inserto(r);
         } else if (t == "HATCH") {
             e = tratteggio(r);
+        } else if (t == "DIMENSION" && !r.testo(2).trimmed().isEmpty()) {
+            // A dimension carries its drawn geometry in a block of its own,
+            // placed at its group 12 (the origin when absent).
+            auto b = std::make_unique<OdDbBlockReference>();
+            b->m_nomeBlocco = stringa(r.testo(2).trimmed());
+            b->m_posizione = ocsDi(r).wcs(punto(r, 12));
+            b->m_posizione.z = 0.0;
+            m_inserti.push_back(b.get());
+            e = std::move(b);
         } else if (t == "ATTRIB" || t == "VERTEX" || t == "SEQEND") {
             scarta(QStringLiteral("%1 fuori sequenza").arg(QString::fromLatin1(t)));
         } else {

@@ -144,6 +144,37 @@ def inserti():
     scrivi_attesi("inserti", righe)
 
 
+def quote_e_matrici():
+    """A dimension drawn by its own block, an array insert of 2 rows and 3
+    columns turned by 30 degrees, and kinds that are not drawn."""
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    quota = msp.add_linear_dim(base=(0, 5), p1=(0, 0), p2=(10, 0))
+    quota.render()
+    b = doc.blocks.new("TRATTO", base_point=(0, 0))
+    b.add_line((0, 0), (2, 0))
+    ins = msp.add_blockref("TRATTO", (100, 0), dxfattribs={"rotation": 30})
+    ins.grid(size=(2, 3), spacing=(5, 7))
+    msp.add_point((1, 1))
+    msp.add_point((2, 2))
+    h = msp.add_hatch()
+    h.paths.add_polyline_path([(0, 0), (1, 0), (1, 1)])
+    msp.add_3dface([(0, 0, 0), (1, 0, 0), (1, 1, 0)])
+    salva(doc, "quote_matrici")
+    d = ezdxf.readfile(os.path.join(CARTELLA, "quote_matrici.dxf")).modelspace()
+    righe = []
+    dim = d.query("DIMENSION")[0]
+    linee = [e for e in dim.virtual_entities() if e.dxftype() == "LINE"]
+    for k, e in enumerate(linee):
+        righe.append(("quota_linea%d" % k, list(e.dxf.start) + list(e.dxf.end)))
+    k = 0
+    for copia in d.query("INSERT")[0].multi_insert():
+        for e in copia.virtual_entities():
+            righe.append(("matrice_linea%d" % k, list(e.dxf.start) + list(e.dxf.end)))
+            k += 1
+    scrivi_attesi("quote_matrici", righe)
+
+
 def unita():
     for nome, codice in (("unita_mm", 4), ("unita_pollici", 1)):
         doc = ezdxf.new("R2000")
@@ -159,6 +190,7 @@ def main():
     curvatura()
     spline_passaggio()
     inserti()
+    quote_e_matrici()
     unita()
     return 0
 

@@ -36,6 +36,7 @@ private slots:
     void curvaturaComeArco();
     void splineDaiPuntiDiPassaggio();
     void collocazioneInserti();
+    void quoteEMatrici();
     void salvaERiapri();
 };
 
@@ -290,6 +291,36 @@ void TestDisegniEsterni::collocazioneInserti()
         }
 }
 
+void TestDisegniEsterni::quoteEMatrici()
+{
+    // A dimension draws its own block; an array insert one copy per row and
+    // column; points, hatches and 3D faces are named in the closing box.
+    MainWindow w;
+    CatturaMessaggi messaggi;
+    CustomGraphicFloor* r = importa(w, QStringLiteral("quote_matrici"));
+    const auto a = attesi(QStringLiteral("quote_matrici"));
+    QStringList chiavi;
+    for (int k = 0; k < 4; ++k)
+        chiavi << QStringLiteral("quota_linea%1").arg(k);
+    for (int k = 0; k < 6; ++k)
+        chiavi << QStringLiteral("matrice_linea%1").arg(k);
+    const auto linee = tutti<QGraphicsLineItem>(r);
+    QCOMPARE(linee.size(), chiavi.size());
+    for (int i = 0; i < linee.size(); ++i) {
+        const QVector<double> v = a[chiavi[i]];
+        const QPointF p1 = r->mapFromItem(linee[i], linee[i]->line().p1());
+        const QPointF p2 = r->mapFromItem(linee[i], linee[i]->line().p2());
+        QVERIFY2(vicini(p1, suRadice(xy(v, 0))) && vicini(p2, suRadice(xy(v, 3))),
+                 qPrintable(chiavi[i] + ": " + testo(p1) + testo(p2)));
+    }
+    QCOMPARE(messaggi.quanti(), 1);
+    const QString avviso = messaggi.boxes().first().informativo;
+    QVERIFY2(avviso.startsWith(QStringLiteral("Non disegnati: ")) && avviso.contains(QStringLiteral("1 tratteggio"))
+                 && avviso.contains(QStringLiteral("1 faccia 3D")) && avviso.contains(QStringLiteral(" punti")),
+             qPrintable(avviso));
+    QVERIFY(!avviso.contains(QStringLiteral("quot")));
+}
+
 void TestDisegniEsterni::salvaERiapri()
 {
     // An underlay of every drawn kind, nested inserts included, saves and
@@ -301,7 +332,8 @@ void TestDisegniEsterni::salvaERiapri()
         MainWindow a;
         CatturaMessaggi messaggi;
         QStringList tutte;
-        for (const char* nome : {"inserti", "estrusione_negativa", "curvatura", "spline_passaggio", "ellisse_intera"})
+        for (const char* nome :
+             {"inserti", "estrusione_negativa", "curvatura", "spline_passaggio", "ellisse_intera", "quote_matrici"})
             tutte << impronta(importa(a, QString::fromLatin1(nome)));
         prima = tutte;
         QVERIFY(CSerialize::saveGraphics(percorso, &a));
@@ -313,7 +345,7 @@ void TestDisegniEsterni::salvaERiapri()
     for (QGraphicsItem* f : b.piani.at(b.pianoCorrente - 1)->childItems())
         if (auto* d = dynamic_cast<DXFGraphicsItem*>(f))
             dopo << impronta(radice(d));
-    QVERIFY(prima.size() >= 14);
+    QVERIFY(prima.size() >= 24);
     QCOMPARE(dopo, prima);
 }
 
