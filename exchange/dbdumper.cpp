@@ -72,6 +72,14 @@ const NomeTipo nomiTipo[] = {
 
 }  // namespace
 
+bool entitaMostrata(const OdDbEntity* entita)
+{
+    if (!entita->isVisible())
+        return false;
+    const auto* layer = OdDbLayerTableRecord::cast(entita->layerId().openObject());
+    return !layer || (!layer->isOff() && !layer->isFrozen());
+}
+
 void NonDisegnati::conta(const OdDbEntity* entita)
 {
     const QString classe = entita->isA()->name();
@@ -281,6 +289,8 @@ void DbDumper::dumpEntity(const OdDbObjectId& id, int indent)
     m_gruppoCorrente = m_layer.value(toQString(entita->layerId().getHandle().ascii()), m_radice);
     if (entita->layerId().isNull())
         m_gruppoCorrente = m_radice;
+    if (!entitaMostrata(entita))
+        return;
     auto* gestore = dynamic_cast<OdDbEntity_Dumper*>(entita->queryX(OdDbEntity_Dumper::desc()));
     if (gestore && m_gruppoCorrente)
         gestore->dump(entita, indent, m_gruppoCorrente);

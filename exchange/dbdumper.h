@@ -60,6 +60,10 @@ struct NonDisegnati {
 };
 extern NonDisegnati g_nonDisegnati;
 
+// False for what the drawing hides: an entity marked invisible, or one on a
+// layer that is off or frozen.
+bool entitaMostrata(const OdDbEntity* entita);
+
 // Turns the chosen layout of a drawing into an imported-drawing layer under
 // a floor: a "DXFRoot" group with one group per drawing layer, the dashed
 // frame of the extents, and the items the handlers make, shifted so that the

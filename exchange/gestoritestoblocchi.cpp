@@ -44,6 +44,29 @@ QString sostituisciCodici(QString t)
     };
     for (const auto& r : tabella)
         t.replace(QLatin1String(r.codice), QString::fromUtf16(r.carattere), Qt::CaseSensitive);
+    // The empty-set sign that a \U+2205 of the drawing names is drawn as
+    // the diameter sign the drawings mean by it.
+    t.replace(QChar(0x2205), QChar(0x00D8));
+    return t;
+}
+
+// The underline and overline switches (%%u, %%o) and the percent sign
+// (%%%) of a single-line text: a switch met anywhere underlines or
+// overlines the whole text, which a plain text item draws in one format.
+QString sostituisciInterruttori(QString t, QFont& font)
+{
+    t.replace(QLatin1String("%%%"), QLatin1String("\x01"));
+    for (const char* c : {"%%u", "%%U"})
+        if (t.contains(QLatin1String(c))) {
+            font.setUnderline(true);
+            t.remove(QLatin1String(c));
+        }
+    for (const char* c : {"%%o", "%%O"})
+        if (t.contains(QLatin1String(c))) {
+            font.setOverline(true);
+            t.remove(QLatin1String(c));
+        }
+    t.replace(QChar(0x01), QLatin1Char('%'));
     return t;
 }
 
@@ -183,6 +206,34 @@ void ereditaProprieta(OdDbBlockReference* inserto)
     }
 }
 
+class LayerDelBlocco
+{
+public:
+    LayerDelBlocco(OdDbEntity* e, const OdDbEntity* inserto) : m_e(e), m_nome(e->m_layer), m_id(e->m_layerId)
+    {
+        m_attivo = e->m_layer.compare("0") == 0;
+        if (m_attivo) {
+            e->m_layer = inserto->m_layer;
+            e->m_layerId = inserto->m_layerId;
+        }
+    }
+    ~LayerDelBlocco()
+    {
+        if (m_attivo) {
+            m_e->m_layer = m_nome;
+            m_e->m_layerId = m_id;
+        }
+    }
+    LayerDelBlocco(const LayerDelBlocco&) = delete;
+    LayerDelBlocco& operator=(const LayerDelBlocco&) = delete;
+
+private:
+    OdDbEntity* m_e;
+    OdString m_nome;
+    OdDbObjectId m_id;
+    bool m_attivo = false;
+};
+
 // The project file keeps each drawn item's own transform but not a group's:
 // an insert's placement goes into the items it drew, nested inserts' items
 // included, and its group stays where its parent is.
@@ -244,7 +295,8 @@ void OdDbText_Dumper::dump(OdDbEntity* entity, int, CustomGraphicFloor* parent) 
     }
     if (!(altezza > 0.0) || !std::isfinite(altezza))
         return;
-    const QFont font = carattere(famiglia, grassetto, corsivo, puntiRiferimento);
+    QFont font = carattere(famiglia, grassetto, corsivo, puntiRiferimento);
+    t = sostituisciInterruttori(t, font);
     const QFontMetricsF metriche(font);
     const double maiuscole = altezzaMaiuscole(metriche);
     const double avanzamento = metriche.horizontalAdvance(t);
@@ -316,7 +368,7 @@ int getTextFrag(OdDbMTextFragment* fragment, void* context)
                                  ? fragment->widthFactor
                                  : 1.0;
 
-    auto* item = new QGraphicsSimpleTextItem(toQString(fragment->text), contesto->genitore);
+    auto* item = new QGraphicsSimpleTextItem(sostituisciCodici(toQString(fragment->text)), contesto->genitore);
     // The parent's own coordinates, as every other entity of a block: the
     // fragment follows the insert it lies in.
     const auto* mtesto = OdDbMText::cast(contesto->entita);
@@ -381,6 +433,12 @@ void OdDbBlockReference_Dumper::dump(OdDbEntity* entity, int level, CustomGraphi
         auto* e = OdDbEntity::cast(id.openObject());
         if (!e)
             continue;
+        // An entity of the block on layer "0" takes the insert's layer, for
+        // its by-layer properties and for being shown: the block's entity
+        // is shared by every insert, so its own layer is put back after.
+        LayerDelBlocco layerDelBlocco(e, inserto);
+        if (!entitaMostrata(e))
+            continue;
         auto* gestore = dynamic_cast<OdDbEntity_Dumper*>(e->queryX(OdDbEntity_Dumper::desc()));
         // A nested insert takes from the budget itself, one copy at a time.
         if (OdDbBlockReference::cast(e)) {
@@ -407,7 +465,7 @@ void OdDbBlockReference_Dumper::dump(OdDbEntity* entity, int level, CustomGraphi
     g_currentWeight = spessoreEsterno;
     for (const OdDbObjectId& id : inserto->attributi()) {
         auto* attributo = OdDbAttribute::cast(id.openObject());
-        if (!attributo || attributo->isInvisible())
+        if (!attributo || attributo->isInvisible() || !entitaMostrata(attributo))
             continue;
         if (auto* gestore = dynamic_cast<OdDbEntity_Dumper*>(attributo->queryX(OdDbEntity_Dumper::desc())))
             gestore->dump(attributo, level, parent);

@@ -48,6 +48,7 @@ private slots:
     void collocazioneInserto_data();
     void collocazioneInserto();
     void proprietaEreditate();
+    void layerZeroENascosti();
     void fixtureTestiBlocchi();
     void attributiDelProprioInserto();
     void cicliELimite_data();
@@ -220,7 +221,10 @@ void TestTestiBlocchi::codiciDelTesto_data()
     QTest::newRow("U+00B1") << "\\U+00B1" << QString::fromUtf8("±");
     QTest::newRow("U+2205") << "\\U+2205" << QString::fromUtf8("Ø");
     QTest::newRow("minuscolo resta") << "\\u+00b0" << "\\u+00b0";
-    QTest::newRow("sottolineato resta") << "%%uA%%u" << "%%uA%%u";
+    QTest::newRow("sottolineato") << "%%uA%%u" << "A";
+    QTest::newRow("sopralineato") << "%%oB%%O" << "B";
+    QTest::newRow("percento") << "50%%%" << "50%";
+    QTest::newRow("insieme vuoto come diametro") << QString(QChar(0x2205)) + "12" << QString::fromUtf8("Ø12");
     QTest::newRow("vuoto") << "" << "";
 }
 
@@ -238,6 +242,8 @@ void TestTestiBlocchi::codiciDelTesto()
     const auto t = tutti<QGraphicsSimpleTextItem>(&gruppo);
     QCOMPARE(t.size(), 1);
     QCOMPARE(t.first()->text(), atteso);
+    QCOMPARE(t.first()->font().underline(), stringa.contains(QLatin1String("%%u")));
+    QCOMPARE(t.first()->font().overline(), stringa.contains(QLatin1String("%%o")));
     QCOMPARE(t.first()->brush().color(), QColor(0, 0, 255));
     QCOMPARE(t.first()->brush().style(), Qt::SolidPattern);
 }
@@ -491,6 +497,34 @@ void TestTestiBlocchi::proprietaEreditate()
     QCOMPARE(colori, (QStringList{"#ff0000", "#ff0000", "#0000ff"}));
     QCOMPARE(gruppiInserto(radice(l)), 4);
     QCOMPARE(w.contatoreImport, 3 + 3);
+}
+
+void TestTestiBlocchi::layerZeroENascosti()
+{
+    // A block's by-layer line on layer "0" takes the colour of the layer
+    // its insert lies on; what lies on a layer that is off or frozen, or is
+    // marked invisible, is not drawn, in a block or outside.
+    const QByteArray layer = "0\nLAYER\n2\n0\n70\n0\n62\n7\n0\nLAYER\n2\nMURI\n70\n0\n62\n5\n"
+                             "0\nLAYER\n2\nSPENTO\n70\n0\n62\n-3\n0\nLAYER\n2\nGELO\n70\n1\n62\n3\n";
+    const QByteArray linea = "10\n0\n20\n0\n11\n1\n21\n0\n";
+    const QByteArray dati = "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n" + layer
+                            + "0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nBLOCKS\n"
+                            + blocco("B", "0\nLINE\n8\n0\n" + linea + "0\nLINE\n8\nSPENTO\n" + linea
+                                              + "0\nLINE\n8\n0\n60\n1\n" + linea)
+                            + "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+                              "0\nINSERT\n8\nMURI\n2\nB\n10\n0\n20\n0\n"
+                              "0\nINSERT\n8\nGELO\n2\nB\n10\n0\n20\n0\n"
+                              "0\nINSERT\n8\nSPENTO\n2\nB\n10\n0\n20\n0\n"
+                              "0\nLINE\n8\nGELO\n" + linea + "0\nLINE\n8\nMURI\n60\n1\n" + linea
+                            + "0\nLINE\n8\n0\n" + linea + "0\nENDSEC\n0\nEOF\n";
+    MainWindow w;
+    DXFGraphicsItem* l = costruisci(w, dati, 1.0);
+    QStringList colori;
+    for (auto* x : tutti<QGraphicsLineItem>(radice(l)))
+        colori << x->pen().color().name();
+    // The free line on layer 0 (white drawn black), then the block's line
+    // through the insert on MURI, blue.
+    QCOMPARE(colori, (QStringList{"#000000", "#0000ff"}));
 }
 
 void TestTestiBlocchi::fixtureTestiBlocchi()
