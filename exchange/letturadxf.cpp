@@ -963,6 +963,27 @@ private:
                 scarta(QStringLiteral("numero di vertici diverso da quello dichiarato"));
         }
         p.m_chiusa = r.intero(70) & 1;
+        controllaArchi(p);
+    }
+
+    // A bulge on a long chord makes an arc far larger than its vertices:
+    // every arc must stay within the coordinates a drawing can hold.
+    void controllaArchi(const OdDbPolyline& p) const
+    {
+        const size_t n = p.m_vertici.size();
+        const size_t segmenti = p.m_chiusa ? n : (n > 0 ? n - 1 : 0);
+        for (size_t i = 0; i < segmenti; ++i) {
+            const double b = p.m_vertici[i].bulge;
+            if (b == 0.0)
+                continue;
+            const OdGePoint3d& a = p.m_vertici[i].punto;
+            const OdGePoint3d& c = p.m_vertici[(i + 1) % n].punto;
+            const double corda = std::hypot(c.x - a.x, c.y - a.y);
+            const double raggio = corda * (1.0 + b * b) / (4.0 * std::fabs(b));
+            const double distanza = std::max(std::hypot(a.x, a.y), std::hypot(c.x, c.y));
+            if (!(distanza + 2.0 * raggio <= massimaCoordinata))
+                scarta(QStringLiteral("arco fuori misura"));
+        }
     }
 
     double bulge(double b) const
@@ -1002,6 +1023,7 @@ private:
             p->m_vertici.push_back({q, flag & 8 ? 0.0 : bulge(o.rovesciato() ? -v.reale(42) : v.reale(42))});
         }
         p->m_chiusa = flag & 1;
+        controllaArchi(*p);
         return p;
     }
 
@@ -1095,6 +1117,7 @@ private:
         else
             m->m_rotazione = o.angolo(angolo(r.reale(50)));
         m->m_specchiato = o.rovesciato();
+        m->m_fattoreInterlinea = qBound(0.25, r.reale(44, 1.0), 4.0);
         // Long contents come in pieces of group 3 before the last one, 1.
         QByteArray tutto;
         for (const Coppia& c : r.coppie)

@@ -287,6 +287,7 @@ public:
     double m_rotazione = 0.0;
     int m_attacco = 1;
     bool m_specchiato = false;  // as for a single-line text
+    double m_fattoreInterlinea = 1.0;  // group 44, 0.25 to 4
     OdString m_testo;
     OdString m_stile = OdString("STANDARD");
     OdDbObjectId m_stileId;

@@ -269,6 +269,8 @@ void TestLetturaDxf::vociScartate_data()
     QTest::newRow("spline con nodi in disordine")
         << QByteArray("0\nSPLINE\n71\n1\n72\n4\n73\n2\n40\n0\n40\n1\n40\n0.5\n40\n0\n"
                       "10\n0\n20\n0\n10\n5\n20\n5\n");
+    QTest::newRow("curvatura enorme su corda lunga")
+        << QByteArray("0\nLWPOLYLINE\n90\n2\n10\n0\n20\n0\n42\n1000000\n10\n100000000000\n20\n0\n");
     QTest::newRow("ellisse senza asse") << QByteArray("0\nELLIPSE\n40\n0.5\n");
     QTest::newRow("ellisse con rapporto oltre 1") << QByteArray("0\nELLIPSE\n11\n10\n21\n0\n40\n1.5\n");
     QTest::newRow("inserto con scala enorme")
@@ -431,6 +433,12 @@ void TestLetturaDxf::frammentiDelTestoMultiplo()
     QCOMPARE(toQString(f[3].text), QStringLiteral("terza °"));
     QCOMPARE(toQString(f[3].fontName), QStringLiteral("Arial"));
     QVERIFY(f[3].bold && !f[3].italic);
+    // The drawing's line-spacing factor.
+    m.m_fattoreInterlinea = 2.0;
+    f.clear();
+    m.explodeFragments(&raccogli, &f);
+    QCOMPARE(f[1].location.y, 19.0 - 2 * 5.0 / 3.0);
+    m.m_fattoreInterlinea = 1.0;
     // Turned a quarter: the lines step along x.
     m.m_rotazione = M_PI / 2;
     f.clear();
