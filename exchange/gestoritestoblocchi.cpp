@@ -235,29 +235,30 @@ private:
 };
 
 // The project file keeps each drawn item's own transform but not a group's:
-// an insert's placement goes into the items it drew, nested inserts' items
-// included, and its group stays where its parent is.
-void incorpora(QGraphicsItem* gruppo, const QTransform& matrice)
+// once the outermost insert is drawn, the placement of every insert above
+// an item goes into the item, and the groups stay where their parents are.
+// Each item is set once, whatever the depth of the inserts.
+void incorpora(QGraphicsItem* gruppo)
 {
-    const QList<QGraphicsItem*> figliDiretti = gruppo->childItems();
-    std::vector<QGraphicsItem*> pila(figliDiretti.begin(), figliDiretti.end());
-    while (!pila.empty()) {
-        QGraphicsItem* f = pila.back();
-        pila.pop_back();
-        if (dynamic_cast<CustomGraphicFloor*>(f)) {
-            // A nested insert's group, already brought to identity.
-            const QList<QGraphicsItem*> figli = f->childItems();
-            pila.insert(pila.end(), figli.begin(), figli.end());
-            continue;
+    std::vector<std::pair<QGraphicsItem*, QTransform>> elementi;
+    std::vector<QGraphicsItem*> gruppi{gruppo};
+    for (size_t i = 0; i < gruppi.size(); ++i) {
+        for (QGraphicsItem* f : gruppi[i]->childItems()) {
+            if (dynamic_cast<CustomGraphicFloor*>(f))
+                gruppi.push_back(f);
+            else
+                elementi.emplace_back(f, f->itemTransform(gruppo) * gruppo->transform());
         }
-        const QTransform locale = f->itemTransform(f->parentItem());
+    }
+    for (QGraphicsItem* g : gruppi)
+        g->setTransform(QTransform());
+    for (auto& [f, completa] : elementi) {
         f->setPos(0, 0);
         f->setRotation(0);
         f->setScale(1);
         f->setTransformOriginPoint(0, 0);
-        f->setTransform(locale * matrice);
+        f->setTransform(completa);
     }
-    gruppo->setTransform(QTransform());
 }
 
 }  // namespace
@@ -456,7 +457,8 @@ void OdDbBlockReference_Dumper::dump(OdDbEntity* entity, int level, CustomGraphi
             gestore->dump(e, level, gruppo);
     }
     aperti.pop_back();
-    incorpora(gruppo, matrice);
+    if (aperti.empty())
+        incorpora(gruppo);
 
     // The insert's own attributes stand where the drawing put them, in the
     // coordinates the insert itself lies in, with their own properties.
