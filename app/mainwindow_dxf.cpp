@@ -46,6 +46,8 @@ double fattoreUnita(int indice)
     case 0: return 0.1;
     case 1: return 1.0;
     case 2: return 100.0;
+    case 3: return 2.54;
+    case 4: return 30.48;
     default: return 1.0;
     }
 }
@@ -137,7 +139,7 @@ void MainWindow::importaDWGDXF(QString fileName)
         dialogo.setPaperSpaceIndex(0);
         QStringListModel modello(nomiLayer);
         dialogo.listLayer()->setModel(&modello);
-        dialogo.setIndexUM(2);
+        dialogo.setIndexUM(DialogDxfDwgOption::indiceDaInsunits(db->getINSUNITS()));
         if (DialoghiModali::esegui(dialogo) == QDialog::Accepted) {
             OdDbLayout* layout = dialogo.getCurrentLayout();
             // A drawing without layouts offers nothing to choose: nothing is

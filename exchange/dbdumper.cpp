@@ -9,6 +9,8 @@
 #include <QProgressBar>
 #include <QStatusBar>
 
+#include <algorithm>
+
 #include "app/mainwindow.h"
 #include "app/messaggi.h"
 #include "editor/scene.h"
@@ -24,6 +26,96 @@ OdString g_currentLineType;
 int g_currentWeight = 0;
 std::vector<OdString> g_attributeText;
 LimitiImportazione g_limiti;
+NonDisegnati g_nonDisegnati;
+
+namespace {
+
+// The name of a kind in the report, singular and plural.
+struct NomeTipo {
+    const char* classe;
+    const char* uno;
+    const char* molti;
+};
+const NomeTipo nomiTipo[] = {
+    {"OdDbPoint", "punto", "punti"},
+    {"OdDbHatch", "tratteggio", "tratteggi"},
+    {"OdDbSolid", "campitura", "campiture"},
+    {"OdDbTrace", "traccia", "tracce"},
+    {"OdDbFace", "faccia 3D", "facce 3D"},
+    {"OdDbLeader", "direttrice", "direttrici"},
+    {"OdDb3dPolyline", "polilinea 3D", "polilinee 3D"},
+    {"OdDbRasterImage", "immagine", "immagini"},
+    {"OdDbWipeout", "maschera", "maschere"},
+    {"OdDbRotatedDimension", "quota", "quote"},
+    {"OdDbAlignedDimension", "quota", "quote"},
+    {"OdDb2LineAngularDimension", "quota", "quote"},
+    {"OdDb3PointAngularDimension", "quota", "quote"},
+    {"OdDbDiametricDimension", "quota", "quote"},
+    {"OdDbRadialDimension", "quota", "quote"},
+    {"OdDbOrdinateDimension", "quota", "quote"},
+    {"OdDbArcDimension", "quota", "quote"},
+    {"OdDbMline", "multilinea", "multilinee"},
+    {"OdDbTable", "tabella", "tabelle"},
+    {"OdDbRay", "semiretta", "semirette"},
+    {"OdDbXline", "retta", "rette"},
+    {"OdDb3dSolid", "solido 3D", "solidi 3D"},
+    {"OdDbBody", "corpo 3D", "corpi 3D"},
+    {"OdDbRegion", "regione", "regioni"},
+    {"OdDbShape", "forma", "forme"},
+    {"OdDbFcf", "tolleranza", "tolleranze"},
+    {"OdDbOle2Frame", "oggetto OLE", "oggetti OLE"},
+    {"OdDbArcAlignedText", "testo su arco", "testi su arco"},
+    {"OdDbProxyEntity", "entità proxy", "entità proxy"},
+    {"OdDbPolyFaceMesh", "mesh", "mesh"},
+    {"OdDbPolygonMesh", "mesh", "mesh"},
+};
+
+}  // namespace
+
+bool entitaMostrata(const OdDbEntity* entita)
+{
+    if (!entita->isVisible())
+        return false;
+    const auto* layer = OdDbLayerTableRecord::cast(entita->layerId().openObject());
+    return !layer || (!layer->isOff() && !layer->isFrozen());
+}
+
+void NonDisegnati::conta(const OdDbEntity* entita)
+{
+    const QString classe = entita->isA()->name();
+    // A viewport is how paper space frames model space, not a drawn thing.
+    if (classe == QLatin1String("OdDbViewport"))
+        return;
+    ++perClasse[classe];
+}
+
+QString NonDisegnati::elenco() const
+{
+    // Kinds sharing a name (the dimensions) are summed under it.
+    QHash<QString, std::pair<int, QString>> perNome;
+    for (auto it = perClasse.constBegin(); it != perClasse.constEnd(); ++it) {
+        const char* uno = "altra entità";
+        const char* molti = "altre entità";
+        for (const NomeTipo& n : nomiTipo)
+            if (it.key() == QLatin1String(n.classe)) {
+                uno = n.uno;
+                molti = n.molti;
+            }
+        auto& v = perNome[QString::fromUtf8(molti)];
+        v.first += it.value();
+        v.second = QString::fromUtf8(uno);
+    }
+    std::vector<std::pair<int, QString>> voci;
+    for (auto it = perNome.constBegin(); it != perNome.constEnd(); ++it)
+        voci.push_back({it.value().first, it.value().first == 1 ? it.value().second : it.key()});
+    std::sort(voci.begin(), voci.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    QStringList parti;
+    for (const auto& v : voci)
+        parti << QStringLiteral("%1 %2").arg(v.first).arg(v.second);
+    return parti.join(QStringLiteral(", "));
+}
 
 bool LimitiImportazione::prendi()
 {
@@ -47,6 +139,7 @@ DbDumper::DbDumper(Scene* scene, CustomGraphicFloor* floor, QStatusBar* statusBa
 {
     gScale = scale;
     g_limiti = LimitiImportazione();
+    g_nonDisegnati = NonDisegnati();
     // Attribute texts that no definition took belong to the import that
     // queued them.
     g_attributeText.clear();
@@ -72,6 +165,7 @@ DbDumper::~DbDumper()
 
 void DbDumper::dump(OdDbDatabase* db, int indent)
 {
+    g_nonDisegnati.nonValide = db->m_vociScartate;
     dumpBlocks(db, indent);
 }
 
@@ -172,6 +266,11 @@ void DbDumper::avvisaSeIncompleto() const
         motivi << QObject::tr("%1 inserimenti di blocchi che contengono se stessi o annidati oltre %2 livelli sono stati tralasciati.")
                       .arg(g_limiti.tralasciati)
                       .arg(LimitiImportazione::massimaProfondita);
+    if (g_nonDisegnati.nonValide > 0)
+        motivi << QObject::tr("Voci non valide tralasciate: %1.").arg(g_nonDisegnati.nonValide);
+    const QString elenco = g_nonDisegnati.elenco();
+    if (!elenco.isEmpty())
+        motivi << QObject::tr("Non disegnati: %1.").arg(elenco);
     if (motivi.isEmpty())
         return;
     // No parent: the window stays disabled for the length of the import.
@@ -190,6 +289,8 @@ void DbDumper::dumpEntity(const OdDbObjectId& id, int indent)
     m_gruppoCorrente = m_layer.value(toQString(entita->layerId().getHandle().ascii()), m_radice);
     if (entita->layerId().isNull())
         m_gruppoCorrente = m_radice;
+    if (!entitaMostrata(entita))
+        return;
     auto* gestore = dynamic_cast<OdDbEntity_Dumper*>(entita->queryX(OdDbEntity_Dumper::desc()));
     if (gestore && m_gruppoCorrente)
         gestore->dump(entita, indent, m_gruppoCorrente);

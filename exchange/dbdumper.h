@@ -10,6 +10,7 @@
 
 class CustomGraphicFloor;
 class OdDbDatabase;
+class OdDbEntity;
 class OdDbObjectId;
 class QCoreApplication;
 class QLabel;
@@ -46,6 +47,22 @@ struct LimitiImportazione {
     bool prendi();
 };
 extern LimitiImportazione g_limiti;
+
+// What one import did not draw: the entities of kinds it has no items for,
+// by run-time class name, and the entities the reader left out as invalid.
+struct NonDisegnati {
+    QHash<QString, int> perClasse;
+    int nonValide = 0;
+
+    void conta(const OdDbEntity* entita);
+    // "441 punti, 162 tratteggi", the most frequent first; empty when none.
+    QString elenco() const;
+};
+extern NonDisegnati g_nonDisegnati;
+
+// False for what the drawing hides: an entity marked invisible, or one on a
+// layer that is off or frozen.
+bool entitaMostrata(const OdDbEntity* entita);
 
 // Turns the chosen layout of a drawing into an imported-drawing layer under
 // a floor: a "DXFRoot" group with one group per drawing layer, the dashed

@@ -198,6 +198,8 @@ void DbFiller::fillDatabase(OdDbDatabase* db, MainWindow* w)
     const double x = foglio.x(), y = foglio.y(), larghezza = foglio.width(), altezza = foglio.height();
     db->m_extMin = {x, -(y + altezza), 0.0};
     db->m_extMax = {x + larghezza, -y, 0.0};
+    // Scene units are centimetres: a drawing that says so re-imports at its size.
+    db->m_insUnits = 5;
 
     const OdDbObjectId tratteggiata = addLinetypes(db);
     const OdDbObjectId stile = addStyle(db, OdString("OdaTtfStyle"), 0.0, 1.0, 0.2, 0.0, OdString("VERDANA.TTF"),

@@ -39,5 +39,16 @@ OdDbLayout* DialogDxfDwgOption::getCurrentLayout() const
     return layouts[size_t(i)];
 }
 
+int DialogDxfDwgOption::indiceDaInsunits(int insunits)
+{
+    switch (insunits) {
+    case 1: return 3;
+    case 2: return 4;
+    case 4: return 0;
+    case 5: return 1;
+    default: return 2;
+    }
+}
+
 void DialogDxfDwgOption::setIndexUM(int index) { ui->comboBox_UM->setCurrentIndex(index); }
 int DialogDxfDwgOption::getIndexUM() const { return ui->comboBox_UM->currentIndex(); }

@@ -33,6 +33,9 @@ public:
     // The layout of the current item; null when the list is empty.
     OdDbLayout* getCurrentLayout() const;
     void setIndexUM(int index);
+    // The item of the unit list for the drawing's declared unit ($INSUNITS:
+    // 1 inches, 2 feet, 4 mm, 5 cm, 6 m); metres for any other.
+    static int indiceDaInsunits(int insunits);
     int getIndexUM() const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include "exchange/dbdumper.h"
 #include "exchange/oddbentity.h"
 #include "exchange/oddbentity_dumper.h"
 
@@ -12,7 +13,13 @@ OdRxClass* g_descOggetto = nullptr;
 
 OdRxClass* OdDbEntity_Dumper::desc() { return g_descEntita; }
 void OdDbEntity_Dumper::impostaDesc(OdRxClass* classe) { g_descEntita = classe; }
-void OdDbEntity_Dumper::dump(OdDbEntity*, int, CustomGraphicFloor*) const {}
+// Every class without items of its own ends here: the import counts it to
+// tell the user what the underlay lacks.
+void OdDbEntity_Dumper::dump(OdDbEntity* entity, int, CustomGraphicFloor*) const
+{
+    if (entity)
+        g_nonDisegnati.conta(entity);
+}
 OdRxClass* OdDbObject_Dumper::desc() { return g_descOggetto; }
 void OdDbObject_Dumper::impostaDesc(OdRxClass* classe) { g_descOggetto = classe; }
 void OdDbObject_Dumper::dump(OdDbObject*, int, CustomGraphicFloor*) const {}

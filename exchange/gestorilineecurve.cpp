@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 
 #include "editor/scene.h"
@@ -72,6 +73,33 @@ QPainterPath campiona(const OdDbCurve* curva, double passo)
     return percorso;
 }
 
+// The angle step that the ellipses are sampled with: a smooth outline at any
+// size on the plan.
+constexpr double passoAngolare = 3.0 * gradi;
+
+// A polyline vertex by vertex: a straight segment to the next vertex, and a
+// segment with a bulge as its arc, one point per angle step.
+QPainterPath percorsoPolilinea(const OdDbPolyline* p)
+{
+    OdGePoint3d punto;
+    QPainterPath percorso;
+    double fine = 0.0;
+    if (p->getStartPoint(punto) != eOk || p->getEndParam(fine) != eOk)
+        return percorso;
+    percorso.moveTo(mappa(punto));
+    const int n = p->numVerts();
+    const int segmenti = int(fine);
+    for (int i = 0; i < segmenti; ++i) {
+        const double b = p->getBulgeAt(i % n);
+        const int passi = b == 0.0 ? 1 : std::max(1, int(std::ceil(4.0 * std::atan(std::fabs(b)) / passoAngolare)));
+        for (int k = 1; k <= passi; ++k) {
+            p->getPointAtParam(k == passi ? double(i + 1) : i + double(k) / passi, punto);
+            percorso.lineTo(mappa(punto));
+        }
+    }
+    return percorso;
+}
+
 QGraphicsPathItem* percorsoSotto(const QPainterPath& p, OdDbEntity* e, CustomGraphicFloor* parent)
 {
     auto* item = new QGraphicsPathItem(p, parent);
@@ -101,7 +129,7 @@ void OdDbPolyline_Dumper::dump(OdDbEntity* entity, int, CustomGraphicFloor* pare
     auto* p = OdDbPolyline::cast(entity);
     if (!p)
         return;
-    auto* item = percorsoSotto(campiona(p, 0.5), entity, parent);
+    auto* item = percorsoSotto(percorsoPolilinea(p), entity, parent);
     item->setZValue(-1000);
 }
 
@@ -110,7 +138,7 @@ void OdDb2dPolyline_Dumper::dump(OdDbEntity* entity, int, CustomGraphicFloor* pa
     auto* p = OdDb2dPolyline::cast(entity);
     if (!p)
         return;
-    percorsoSotto(campiona(p, 0.5), entity, parent);
+    percorsoSotto(percorsoPolilinea(p), entity, parent);
 }
 
 void OdDbArc_Dumper::dump(OdDbEntity* entity, int, CustomGraphicFloor* parent) const
@@ -154,8 +182,7 @@ void OdDbEllipse_Dumper::dump(OdDbEntity* entity, int, CustomGraphicFloor* paren
     ellisse->getEndPoint(fine);
     QPainterPath percorso;
     percorso.moveTo(mappa(inizio));
-    // Every 3 degrees of angle: a smooth outline at any size on the plan.
-    const double passo = 3.0 * gradi;
+    const double passo = passoAngolare;
     const double a0 = ellisse->startAngle();
     const double a1 = ellisse->endAngle();
     OdGePoint3d punto;

@@ -44,6 +44,29 @@ QString sostituisciCodici(QString t)
     };
     for (const auto& r : tabella)
         t.replace(QLatin1String(r.codice), QString::fromUtf16(r.carattere), Qt::CaseSensitive);
+    // The empty-set sign that a \U+2205 of the drawing names is drawn as
+    // the diameter sign the drawings mean by it.
+    t.replace(QChar(0x2205), QChar(0x00D8));
+    return t;
+}
+
+// The underline and overline switches (%%u, %%o) and the percent sign
+// (%%%) of a single-line text: a switch met anywhere underlines or
+// overlines the whole text, which a plain text item draws in one format.
+QString sostituisciInterruttori(QString t, QFont& font)
+{
+    t.replace(QLatin1String("%%%"), QLatin1String("\x01"));
+    for (const char* c : {"%%u", "%%U"})
+        if (t.contains(QLatin1String(c))) {
+            font.setUnderline(true);
+            t.remove(QLatin1String(c));
+        }
+    for (const char* c : {"%%o", "%%O"})
+        if (t.contains(QLatin1String(c))) {
+            font.setOverline(true);
+            t.remove(QLatin1String(c));
+        }
+    t.replace(QChar(0x01), QLatin1Char('%'));
     return t;
 }
 
@@ -53,6 +76,33 @@ void impostaPunti(QFont& font, double punti)
 {
     if (std::isfinite(punti) && punti > 0.0)
         font.setPointSizeF(punti);
+}
+
+// Texts are laid out at this size and brought to the drawing's height by the
+// item's transform: a text of any height keeps the shapes of its glyphs and
+// none rounds to whole pixels.
+constexpr double puntiRiferimento = 100.0;
+
+// The height of a capital of the font: the drawing's text height.
+double altezzaMaiuscole(const QFontMetricsF& m)
+{
+    const double h = m.capHeight();
+    return h > 0.0 ? h : 0.7 * m.ascent();
+}
+
+// The transform from a simple text item's own coordinates (y down, the
+// baseline at the font's ascent) to its parent's: the point `ox` along the
+// baseline and `riferimento` above it lands on `ancora` (drawing units),
+// the glyphs scaled by kx along the text's own axis and ky across it (ky < 0
+// mirrors them across the baseline), the whole turned by `rotazione`
+// (radians, counter-clockwise in the drawing).
+QTransform posaTesto(double ox, double ascent, double riferimento, double kx, double ky, double rotazione,
+                     const OdGePoint3d& ancora)
+{
+    const double c = std::cos(rotazione), s = std::sin(rotazione);
+    return QTransform(1, 0, 0, -1, ox, ascent - riferimento) * QTransform(kx, 0, 0, ky, 0, 0)
+           * QTransform(c, s, -s, c, 0, 0)
+           * QTransform(gScale, 0, 0, -gScale, gScale * ancora.x, -gScale * ancora.y);
 }
 
 QFont carattere(const QString& famiglia, bool grassetto, bool corsivo, double punti)
@@ -66,25 +116,17 @@ QFont carattere(const QString& famiglia, bool grassetto, bool corsivo, double pu
     return font;
 }
 
-// The text an attribute definition shows: the next queued attribute text for
-// a variable one, its value or its tag for a constant one.
+// The text an attribute definition shows: inside a block its value when it
+// is constant, nothing when it is not (each insert draws its own attributes);
+// outside any block, in a layout, its tag.
 QString testoDefinizione(const OdDbAttributeDefinition* definizione)
 {
-    const OdDbObjectId bloccoId = definizione->blockId();
-    auto* blocco = OdDbBlockTableRecord::cast(bloccoId.openObject());
-    if (bloccoId.isNull() || !blocco)
-        return QStringLiteral("????");
-    const bool layout = blocco->isLayout();
-    qDebug() << "isLayout==" << (layout ? "true" : "false");
-    if (!definizione->isConstant()) {
-        if (!g_attributeText.empty()) {
-            const OdString t = g_attributeText.front();
-            g_attributeText.erase(g_attributeText.begin());
-            return toQString(t);
-        }
+    auto* blocco = OdDbBlockTableRecord::cast(definizione->blockId().openObject());
+    if (!blocco || blocco->isLayout())
         return toQString(definizione->tag());
-    }
-    return toQString(layout ? definizione->tag() : definizione->textString());
+    if (!definizione->isConstant())
+        return QString();
+    return toQString(definizione->textString());
 }
 
 struct ContestoFrammenti {
@@ -164,6 +206,61 @@ void ereditaProprieta(OdDbBlockReference* inserto)
     }
 }
 
+class LayerDelBlocco
+{
+public:
+    LayerDelBlocco(OdDbEntity* e, const OdDbEntity* inserto) : m_e(e), m_nome(e->m_layer), m_id(e->m_layerId)
+    {
+        m_attivo = e->m_layer.compare("0") == 0;
+        if (m_attivo) {
+            e->m_layer = inserto->m_layer;
+            e->m_layerId = inserto->m_layerId;
+        }
+    }
+    ~LayerDelBlocco()
+    {
+        if (m_attivo) {
+            m_e->m_layer = m_nome;
+            m_e->m_layerId = m_id;
+        }
+    }
+    LayerDelBlocco(const LayerDelBlocco&) = delete;
+    LayerDelBlocco& operator=(const LayerDelBlocco&) = delete;
+
+private:
+    OdDbEntity* m_e;
+    OdString m_nome;
+    OdDbObjectId m_id;
+    bool m_attivo = false;
+};
+
+// The project file keeps each drawn item's own transform but not a group's:
+// once the outermost insert is drawn, the placement of every insert above
+// an item goes into the item, and the groups stay where their parents are.
+// Each item is set once, whatever the depth of the inserts.
+void incorpora(QGraphicsItem* gruppo)
+{
+    std::vector<std::pair<QGraphicsItem*, QTransform>> elementi;
+    std::vector<QGraphicsItem*> gruppi{gruppo};
+    for (size_t i = 0; i < gruppi.size(); ++i) {
+        for (QGraphicsItem* f : gruppi[i]->childItems()) {
+            if (dynamic_cast<CustomGraphicFloor*>(f))
+                gruppi.push_back(f);
+            else
+                elementi.emplace_back(f, f->itemTransform(gruppo) * gruppo->transform());
+        }
+    }
+    for (QGraphicsItem* g : gruppi)
+        g->setTransform(QTransform());
+    for (auto& [f, completa] : elementi) {
+        f->setPos(0, 0);
+        f->setRotation(0);
+        f->setScale(1);
+        f->setTransformOriginPoint(0, 0);
+        f->setTransform(completa);
+    }
+}
+
 }  // namespace
 
 void OdDbText_Dumper::dump(OdDbEntity* entity, int, CustomGraphicFloor* parent) const
@@ -171,14 +268,14 @@ void OdDbText_Dumper::dump(OdDbEntity* entity, int, CustomGraphicFloor* parent) 
     auto* testo = OdDbText::cast(entity);
     if (!testo)
         return;
-    const double punti = testo->height() * 1.4 * gScale;
     if (!testo->isVisible())
         return;
     QString t;
     if (auto* definizione = OdDbAttributeDefinition::cast(testo)) {
-        t = testoDefinizione(definizione);
-        // A hidden definition still takes its text from the queue.
         if (definizione->isInvisible())
+            return;
+        t = testoDefinizione(definizione);
+        if (t.isEmpty())
             return;
     } else {
         t = toQString(testo->textString());
@@ -187,28 +284,64 @@ void OdDbText_Dumper::dump(OdDbEntity* entity, int, CustomGraphicFloor* parent) 
 
     QString famiglia;
     bool grassetto = false, corsivo = false;
-    if (auto* stile = OdDbTextStyleTableRecord::cast(testo->textStyle().openObject())) {
+    double altezza = testo->height();
+    auto* stile = OdDbTextStyleTableRecord::cast(testo->textStyle().openObject());
+    if (stile) {
         famiglia = toQString(stile->m_carattere);
         grassetto = stile->m_grassetto;
         corsivo = stile->m_corsivo;
+        // A text of height 0 takes its style's fixed height.
+        if (!(altezza > 0.0))
+            altezza = stile->m_altezza;
     }
-    const QFont font = carattere(famiglia, grassetto, corsivo, punti);
+    if (!(altezza > 0.0) || !std::isfinite(altezza))
+        return;
+    QFont font = carattere(famiglia, grassetto, corsivo, puntiRiferimento);
+    t = sostituisciInterruttori(t, font);
+    const QFontMetricsF metriche(font);
+    const double maiuscole = altezzaMaiuscole(metriche);
+    const double avanzamento = metriche.horizontalAdvance(t);
+    double k = altezza / maiuscole;
+    double larghezza = testo->widthFactor();
+    if (!(larghezza > 0.0) || !std::isfinite(larghezza))
+        larghezza = 1.0;
+    double kx = k * larghezza;
+    double rotazione = testo->rotation();
+    double ox = 0.0, riferimento = 0.0;
+    OdGePoint3d ancora = testo->position();
+    const int h = testo->horizontalMode(), v = testo->verticalMode();
+    const OdGePoint3d a = testo->position(), b = testo->alignmentPoint();
+    const double l = std::hypot(b.x - a.x, b.y - a.y);
+    if ((h == 3 || h == 5) && l > 0.0 && avanzamento > 0.0) {
+        // Aligned and fit texts run from the first point to the second:
+        // aligned keeps its proportions, fit keeps its height.
+        rotazione = std::atan2(b.y - a.y, b.x - a.x);
+        kx = l / avanzamento;
+        if (h == 3)
+            k = kx / larghezza;
+    } else if (h != 0 || v != 0) {
+        ancora = b;
+        if (h == 1 || h == 4)
+            ox = -avanzamento / 2.0;
+        else if (h == 2)
+            ox = -avanzamento;
+        if (h == 4 || v == 2)
+            riferimento = maiuscole / 2.0;
+        else if (v == 1)
+            riferimento = -metriche.descent();
+        else if (v == 3)
+            riferimento = maiuscole;
+    }
+    const double ky = testo->m_specchiato ? -k : k;
 
     auto* item = new QGraphicsSimpleTextItem(t, parent);
     item->setFont(font);
-    item->setTransform(QTransform::fromScale(testo->widthFactor(), 1.0));
-    const QFontMetrics metriche(font);
-    const int h = metriche.height();
-    const int d = metriche.descent();
-    const OdGePoint3d p = testo->position();
-    item->setPos(p.x * gScale, -(p.y * gScale) - h + d);
-    // The left end of the baseline stays on the insertion point as it turns.
-    item->setTransformOriginPoint(0, h - d);
-    item->setRotation(testo->rotation() * radiantiInGradi);
+    item->setTransform(posaTesto(ox, metriche.ascent(), riferimento, kx, ky, rotazione, ancora));
 
     QPen penna;
     setPenFromColor(entity, &penna, g_currentColor);
-    item->setPen(penna);
+    // Filled glyphs only: an outline a pixel wide would blot a small text.
+    item->setPen(Qt::NoPen);
     item->setBrush(QBrush(penna.color(), Qt::SolidPattern));
 }
 
@@ -225,26 +358,27 @@ void OdDbText_Dumper::dump(OdDbEntity* entity, int, CustomGraphicFloor* parent) 
 int getTextFrag(OdDbMTextFragment* fragment, void* context)
 {
     const auto* contesto = static_cast<const ContestoFrammenti*>(context);
-    const double punti = fragment->capsHeight * 1.4 * gScale;
+    if (!(fragment->capsHeight > 0.0) || !std::isfinite(fragment->capsHeight))
+        return 1;
     QColor colore;
     setQColorFromColor(contesto->entita, fragment->color, colore, g_currentColor);
-    const QFont font = carattere(toQString(fragment->fontName), fragment->bold, fragment->italic, punti);
-    const int h = QFontMetrics(font).height();
+    const QFont font = carattere(toQString(fragment->fontName), fragment->bold, fragment->italic, puntiRiferimento);
+    const QFontMetricsF metriche(font);
+    const double k = fragment->capsHeight / altezzaMaiuscole(metriche);
+    const double larghezza = fragment->widthFactor > 0.0 && std::isfinite(fragment->widthFactor)
+                                 ? fragment->widthFactor
+                                 : 1.0;
 
-    auto* item = new QGraphicsSimpleTextItem(toQString(fragment->text), contesto->genitore);
+    auto* item = new QGraphicsSimpleTextItem(sostituisciCodici(toQString(fragment->text)), contesto->genitore);
     // The parent's own coordinates, as every other entity of a block: the
     // fragment follows the insert it lies in.
-    item->setPos(fragment->location.x * gScale, -(gScale * fragment->location.y));
     const auto* mtesto = OdDbMText::cast(contesto->entita);
     const double theta = mtesto ? mtesto->rotation() : 0.0;
-    item->setRotation(theta * radiantiInGradi);
-    QTransform matrice;
-    matrice.translate(-h * std::sin(theta), -h * std::cos(theta));
-    matrice.scale(fragment->widthFactor, 1.0);
-    item->setTransform(matrice);
-    const QPen penna(colore);
-    item->setPen(penna);
+    const bool specchiato = mtesto && mtesto->m_specchiato;
     item->setFont(font);
+    item->setTransform(
+        posaTesto(0.0, metriche.ascent(), 0.0, k * larghezza, specchiato ? -k : k, theta, fragment->location));
+    item->setPen(Qt::NoPen);
     item->setBrush(QBrush(colore, Qt::SolidPattern));
     return 1;
 }
@@ -276,10 +410,11 @@ void OdDbBlockReference_Dumper::dump(OdDbEntity* entity, int level, CustomGraphi
     if (!g_limiti.prendi())
         return;
 
-    for (const OdDbObjectId& id : inserto->attributi()) {
-        if (auto* attributo = OdDbAttribute::cast(id.openObject()))
-            g_attributeText.push_back(attributo->textString());
-    }
+    // What the insert's block inherits holds for this insert only: the
+    // entities after it in an enclosing block inherit from their own insert.
+    const OdCmColor coloreEsterno = g_currentColor;
+    const OdString tipoEsterno = g_currentLineType;
+    const int spessoreEsterno = g_currentWeight;
     ereditaProprieta(inserto);
 
     auto* gruppo = new CustomGraphicFloor(parent);
@@ -299,14 +434,22 @@ void OdDbBlockReference_Dumper::dump(OdDbEntity* entity, int level, CustomGraphi
         auto* e = OdDbEntity::cast(id.openObject());
         if (!e)
             continue;
+        // An entity of the block on layer "0" takes the insert's layer, for
+        // its by-layer properties and for being shown: the block's entity
+        // is shared by every insert, so its own layer is put back after.
+        LayerDelBlocco layerDelBlocco(e, inserto);
+        if (!entitaMostrata(e))
+            continue;
+        auto* gestore = dynamic_cast<OdDbEntity_Dumper*>(e->queryX(OdDbEntity_Dumper::desc()));
+        // A nested insert takes from the budget itself, one copy at a time.
         if (OdDbBlockReference::cast(e)) {
-            dump(e, level, gruppo);
+            if (gestore)
+                gestore->dump(e, level, gruppo);
             ++level;
             continue;
         }
         if (!g_limiti.prendi())
             break;
-        auto* gestore = dynamic_cast<OdDbEntity_Dumper*>(e->queryX(OdDbEntity_Dumper::desc()));
         passoAvanzamento(finestra);
         if (finestra)
             ++finestra->contatoreImport;
@@ -314,4 +457,52 @@ void OdDbBlockReference_Dumper::dump(OdDbEntity* entity, int level, CustomGraphi
             gestore->dump(e, level, gruppo);
     }
     aperti.pop_back();
+    if (aperti.empty())
+        incorpora(gruppo);
+
+    // The insert's own attributes stand where the drawing put them, in the
+    // coordinates the insert itself lies in, with their own properties.
+    g_currentColor = coloreEsterno;
+    g_currentLineType = tipoEsterno;
+    g_currentWeight = spessoreEsterno;
+    for (const OdDbObjectId& id : inserto->attributi()) {
+        auto* attributo = OdDbAttribute::cast(id.openObject());
+        if (!attributo || attributo->isInvisible() || !entitaMostrata(attributo))
+            continue;
+        if (auto* gestore = dynamic_cast<OdDbEntity_Dumper*>(attributo->queryX(OdDbEntity_Dumper::desc())))
+            gestore->dump(attributo, level, parent);
+    }
+}
+
+void OdDbMInsertBlock_Dumper::dump(OdDbEntity* entity, int level, CustomGraphicFloor* parent) const
+{
+    auto* m = OdDbMInsertBlock::cast(entity);
+    if (!m)
+        return;
+    // The rows and columns step along the insert's own turned axes; each
+    // copy is an insert of its own, within the import's budget.
+    const double c = std::cos(m->rotation()), s = std::sin(m->rotation());
+    OdDbBlockReference copia;
+    copia.m_layer = m->m_layer;
+    copia.m_layerId = m->m_layerId;
+    copia.m_colore = m->m_colore;
+    copia.m_tipoLinea = m->m_tipoLinea;
+    copia.m_spessore = m->m_spessore;
+    copia.m_visibile = m->m_visibile;
+    copia.m_bloccoProprietario = m->m_bloccoProprietario;
+    copia.m_blocco = m->m_blocco;
+    copia.m_scala = m->m_scala;
+    copia.m_rotazione = m->m_rotazione;
+    const OdDbBlockReference_Dumper inserto;
+    // Copies that take nothing from the budget (a block inside itself) are
+    // bounded by it all the same.
+    qint64 copie = 0;
+    for (int riga = 0; riga < m->m_righe && !g_limiti.esaurito; ++riga)
+        for (int colonna = 0; colonna < m->m_colonne && !g_limiti.esaurito; ++colonna) {
+            const double dx = colonna * m->m_passoColonne, dy = riga * m->m_passoRighe;
+            copia.m_posizione = {m->m_posizione.x + dx * c - dy * s, m->m_posizione.y + dx * s + dy * c, 0.0};
+            if (++copie > g_limiti.massimo)
+                return;
+            inserto.dump(&copia, level, parent);
+        }
 }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTextCodec>
 
@@ -9,7 +10,10 @@
 #include <cstring>
 #include <vector>
 
+#include "exchange/interpolazionespline.h"
 #include "exchange/oddbentity.h"
+
+Q_LOGGING_CATEGORY(lcLetturaDxf, "pilastrix.dxf.lettura", QtInfoMsg)
 
 namespace {
 
@@ -46,6 +50,12 @@ int larghezzaIntera(int c)
     return 2;
 }
 
+// One entity, table record or object that no drawing can hold: it is left
+// out and counted, and the reading goes on.
+struct VoceNonValida {
+    QString cosa;
+};
+
 struct Coppia {
     int codice = 0;
     QByteArray testo;
@@ -66,7 +76,15 @@ public:
             // Files before R13 write one-byte group codes; the first group
             // is always 0 "SECTION", so a second zero byte means two-byte codes.
             m_codiciCorti = !(m_pos + 1 < dati.size() && dati.at(int(m_pos)) == 0 && dati.at(int(m_pos) + 1) == 0);
+            return;
         }
+        if (dati.startsWith("\xEF\xBB\xBF"))
+            m_pos = 3;
+        // Lines end in LF, CR LF or, from some older writers, CR alone: the
+        // first line end of the file tells which.
+        const int lf = dati.indexOf('\n', int(m_pos));
+        const int cr = dati.indexOf('\r', int(m_pos));
+        m_soloCr = cr >= 0 && (lf < 0 || cr + 1 < lf);
     }
 
     bool binario() const { return m_binario; }
@@ -75,14 +93,17 @@ public:
     bool fine() const { return m_pos >= m_dati.size(); }
 
     // The next pair; OdError when the file ends inside one or holds a value
-    // that is not one.
+    // that is not one. Comments (group 999) may stand anywhere, even before
+    // the first section, and are passed over.
     Coppia prossima()
     {
         Coppia c;
-        if (m_binario)
-            leggiBinaria(c);
-        else
-            leggiTesto(c);
+        do {
+            if (m_binario)
+                leggiBinaria(c);
+            else
+                leggiTesto(c);
+        } while (c.codice == 999 && !fine());
         return c;
     }
 
@@ -99,7 +120,7 @@ private:
         if (fine())
             errore(QStringLiteral("il file finisce a metà di un gruppo"));
         const int a = int(m_pos);
-        int b = m_dati.indexOf('\n', a);
+        int b = m_dati.indexOf(m_soloCr ? '\r' : '\n', a);
         if (b < 0)
             b = m_dati.size();
         m_pos = qint64(b) + 1;
@@ -127,8 +148,14 @@ private:
             break;
         case Tipo::Intero:
             c.intero = valore.trimmed().toLongLong(&ok);
-            if (!ok)
-                errore(QStringLiteral("intero non valido"));
+            if (!ok) {
+                // Some writers put an integer as a real ("0.0"); a whole one
+                // is read, anything else is damage.
+                const double v = valore.trimmed().toDouble(&ok);
+                if (!ok || !(std::fabs(v) < 9.0e15) || v != std::floor(v))
+                    errore(QStringLiteral("intero non valido"));
+                c.intero = qint64(v);
+            }
             break;
         default:
             c.testo = valore;
@@ -208,6 +235,7 @@ private:
     qint64 m_inizioCoppia = 0;
     bool m_binario = false;
     bool m_codiciCorti = false;
+    bool m_soloCr = false;
 };
 
 // An object of the file: the value of its 0 group and the groups that follow.
@@ -322,28 +350,39 @@ private:
                 return;
             if (x.tipo == "EOF" || x.tipo == "SECTION")
                 m_lettore.errore(QStringLiteral("sezione %1 senza ENDSEC").arg(QString::fromLatin1(nome)));
-            if (nome == "TABLES")
-                voceTabella(x);
-            else if (nome == "BLOCKS")
-                voceBlocchi(x);
-            else if (nome == "ENTITIES")
-                entitaDi(x, nullptr);
-            else if (nome == "OBJECTS")
-                oggetto(x);
+            try {
+                if (nome == "TABLES")
+                    voceTabella(x);
+                else if (nome == "BLOCKS")
+                    voceBlocchi(x);
+                else if (nome == "ENTITIES")
+                    entitaDi(x, nullptr);
+                else if (nome == "OBJECTS")
+                    oggetto(x);
+            } catch (const VoceNonValida& v) {
+                ++m_db->m_vociScartate;
+                qCDebug(lcLetturaDxf) << "voce" << x.tipo << "tralasciata:" << v.cosa;
+            }
         }
     }
+
+    [[noreturn]] void scarta(const QString& cosa) const { throw VoceNonValida{cosa}; }
 
     // --- header ---
     void intestazione(const Record& r)
     {
-        QByteArray variabile;
+        QByteArray variabile, versioneScritta;
+        bool haVersione = false;
         for (const Coppia& c : r.coppie) {
             if (c.codice == 9) {
                 variabile = c.testo.trimmed();
                 continue;
             }
-            if (variabile == "$ACADVER" && c.codice == 1)
-                m_db->m_versione = versione(c.testo.trimmed());
+            if (variabile == "$ACADVER" && c.codice == 1) {
+                haVersione = true;
+                versioneScritta = c.testo.trimmed();
+                m_db->m_versione = versione(versioneScritta);
+            }
             else if (variabile == "$DWGCODEPAGE" && c.codice == 3)
                 m_db->m_codePage = QString::fromLatin1(c.testo.trimmed());
             else if (variabile == "$INSUNITS" && c.codice == 70)
@@ -353,8 +392,14 @@ private:
             else if (variabile == "$EXTMAX")
                 coordinata(m_db->m_extMax, c);
         }
-        if (m_db->m_versione == OdDb::kDHL_Unknown)
-            m_lettore.errore(QStringLiteral("versione del disegno sconosciuta"));
+        if (m_db->m_versione == OdDb::kDHL_Unknown) {
+            // Writers that name no version, or one before R12, write what R12
+            // readers read: the oldest dialect known here.
+            if (!haVersione || versioneAntica(versioneScritta))
+                m_db->m_versione = OdDb::kDHL_1009;
+            else
+                m_lettore.errore(QStringLiteral("versione del disegno sconosciuta"));
+        }
         m_utf8 = m_db->m_versione >= OdDb::kDHL_1021;
         if (!m_utf8) {
             QByteArray nome = m_db->m_codePage.toLatin1().toUpper();
@@ -376,6 +421,16 @@ private:
             p.y = c.reale;
         else if (c.codice == 30)
             p.z = c.reale;
+    }
+
+    // "AC1006" and before, and the "AC2.x" of the first releases.
+    static bool versioneAntica(const QByteArray& v)
+    {
+        if (v.startsWith("AC2.") || v.startsWith("AC1.") || v == "AC2" || v == "AC1")
+            return true;
+        bool ok = false;
+        const int n = v.startsWith("AC") ? v.mid(2).toInt(&ok) : 0;
+        return ok && n >= 1000 && n < 1009;
     }
 
     static OdDb::DwgVersion versione(const QByteArray& v)
@@ -434,7 +489,7 @@ private:
             l->m_nome = nome;
             const int indice = int(r.intero(62, 7));
             if (!OdCmEntityColor::daIndiceDxf(indice, l->m_colore))
-                m_lettore.errore(QStringLiteral("colore di layer non valido"));
+                scarta(QStringLiteral("colore di layer non valido"));
             // A layer cannot take its colour from itself or from a block.
             if (!l->m_colore.isByACI())
                 l->m_colore.setColorIndex(7);
@@ -492,14 +547,14 @@ private:
         if (!c)
             return altrimenti;
         if (!OdDb::lineWeightValido(int(c->intero)))
-            m_lettore.errore(QStringLiteral("spessore di linea non valido"));
+            scarta(QStringLiteral("spessore di linea non valido"));
         return OdDb::LineWeight(c->intero);
     }
 
     double misura(double v) const
     {
         if (std::fabs(v) > massimaCoordinata)
-            m_lettore.errore(QStringLiteral("valore fuori misura"));
+            scarta(QStringLiteral("valore fuori misura"));
         return v;
     }
 
@@ -507,7 +562,7 @@ private:
     double angolo(double v) const
     {
         if (std::fabs(v) > 1e6)
-            m_lettore.errore(QStringLiteral("angolo fuori misura"));
+            scarta(QStringLiteral("angolo fuori misura"));
         return v * gradi;
     }
 
@@ -541,6 +596,8 @@ private:
             if (m_bloccoAperto)
                 m_lettore.errore(QStringLiteral("BLOCK dentro un altro blocco"));
             m_bloccoAperto = blocco(stringa(r.testo(2)));
+            // The block's entities are read all the same: a base point out
+            // of measure is the only thing left out.
             m_bloccoAperto->m_origine = punto(r, 10);
             return;
         }
@@ -573,7 +630,7 @@ private:
             e.m_layer = stringa(c->testo);
         if (const Coppia* c = r.trova(62)) {
             if (!OdCmEntityColor::daIndiceDxf(int(c->intero), e.m_colore))
-                m_lettore.errore(QStringLiteral("indice di colore non valido"));
+                scarta(QStringLiteral("indice di colore non valido"));
         }
         if (const Coppia* c = r.trova(420))
             e.m_colore.setRGB(quint8(c->intero >> 16), quint8(c->intero >> 8), quint8(c->intero));
@@ -599,10 +656,46 @@ private:
         }
     }
 
-    // Arcs, circles and polylines lie in their own plane; the one seen from
-    // below (normal 0, 0, -1) mirrors x. Other planes are drawn as seen from
-    // above.
-    static bool daSotto(const Record& r) { return r.reale(230, 1.0) < 0.0; }
+    // The object coordinate system of a planar entity (arcs, circles,
+    // polylines, texts, inserts) from its normal, by the format's
+    // arbitrary-axis algorithm; its points, directions and angles are taken
+    // into world coordinates and seen from above. The plane seen from below
+    // (normal 0, 0, -1) mirrors x.
+    struct Ocs {
+        OdGePoint3d ax{1, 0, 0}, ay{0, 1, 0}, n{0, 0, 1};
+
+        // Seen from above, the plane's turning sense is reversed.
+        bool rovesciato() const { return n.z < 0.0; }
+        OdGePoint3d wcs(const OdGePoint3d& p) const
+        {
+            return {p.x * ax.x + p.y * ay.x + p.z * n.x, p.x * ax.y + p.y * ay.y + p.z * n.y,
+                    p.x * ax.z + p.y * ay.z + p.z * n.z};
+        }
+        // The world angle, seen from above, of the plane's direction at angle a.
+        double angolo(double a) const
+        {
+            const double c = std::cos(a), s = std::sin(a);
+            return std::atan2(c * ax.y + s * ay.y, c * ax.x + s * ay.x);
+        }
+    };
+
+    Ocs ocsDi(const Record& r) const
+    {
+        Ocs o;
+        OdGePoint3d n{r.reale(210, 0.0), r.reale(220, 0.0), r.reale(230, 1.0)};
+        const double l = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+        if (!(l > 1e-12) || !std::isfinite(l))
+            scarta(QStringLiteral("normale nulla"));
+        n = {n.x / l, n.y / l, n.z / l};
+        OdGePoint3d a = std::fabs(n.x) < 1.0 / 64 && std::fabs(n.y) < 1.0 / 64 ? OdGePoint3d{n.z, 0.0, -n.x}
+                                                                                : OdGePoint3d{-n.y, n.x, 0.0};
+        const double la = std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
+        a = {a.x / la, a.y / la, a.z / la};
+        o.n = n;
+        o.ax = a;
+        o.ay = {n.y * a.z - n.z * a.y, n.z * a.x - n.x * a.z, n.x * a.y - n.y * a.x};
+        return o;
+    }
 
     std::unique_ptr<OdDbEntity> crea(const Record& r)
     {
@@ -615,22 +708,19 @@ private:
             e = std::move(l);
         } else if (t == "CIRCLE") {
             auto c = std::make_unique<OdDbCircle>();
-            c->m_centro = punto(r, 10);
-            if (daSotto(r))
-                c->m_centro.x = -c->m_centro.x;
+            c->m_centro = ocsDi(r).wcs(punto(r, 10));
             c->m_raggio = raggio(r);
             e = std::move(c);
         } else if (t == "ARC") {
             auto a = std::make_unique<OdDbArc>();
-            a->m_centro = punto(r, 10);
+            const Ocs o = ocsDi(r);
+            a->m_centro = o.wcs(punto(r, 10));
             a->m_raggio = raggio(r);
             double inizio = angolo(r.reale(50)), fine = angolo(r.reale(51));
-            if (daSotto(r)) {
-                a->m_centro.x = -a->m_centro.x;
-                const double i = M_PI - fine;
-                fine = M_PI - inizio;
-                inizio = i;
-            }
+            // The span keeps its size; seen from below the ends trade places.
+            const double ampiezza = fine - inizio;
+            inizio = o.angolo(o.rovesciato() ? fine : inizio);
+            fine = inizio + ampiezza;
             normalizza(inizio, fine);
             a->m_inizio = inizio;
             a->m_fine = fine;
@@ -642,14 +732,14 @@ private:
             el->m_rapporto = r.reale(40, 1.0);
             if (!(el->m_rapporto > 0.0 && el->m_rapporto <= 1.0)
                 || std::hypot(el->m_asseMaggiore.x, el->m_asseMaggiore.y) == 0.0)
-                m_lettore.errore(QStringLiteral("ellisse non valida"));
+                scarta(QStringLiteral("ellisse non valida"));
             double inizio = r.reale(41, 0.0), fine = r.reale(42, duePi);
             if (std::fabs(inizio) > 1e6 || std::fabs(fine) > 1e6)
-                m_lettore.errore(QStringLiteral("ellisse non valida"));
+                scarta(QStringLiteral("ellisse non valida"));
             normalizza(inizio, fine);
             el->m_inizio = inizio;
             el->m_fine = fine;
-            el->m_normaleInvertita = daSotto(r);
+            el->m_normaleInvertita = ocsDi(r).rovesciato();
             e = std::move(el);
         } else if (t == "LWPOLYLINE") {
             auto p = std::make_unique<OdDbPolyline>();
@@ -680,8 +770,17 @@ private:
             e = inserto(r);
         } else if (t == "HATCH") {
             e = tratteggio(r);
+        } else if (t == "DIMENSION" && !r.testo(2).trimmed().isEmpty()) {
+            // A dimension carries its drawn geometry in a block of its own,
+            // placed at its group 12 (the origin when absent).
+            auto b = std::make_unique<OdDbBlockReference>();
+            b->m_nomeBlocco = stringa(r.testo(2).trimmed());
+            b->m_posizione = ocsDi(r).wcs(punto(r, 12));
+            b->m_posizione.z = 0.0;
+            m_inserti.push_back(b.get());
+            e = std::move(b);
         } else if (t == "ATTRIB" || t == "VERTEX" || t == "SEQEND") {
-            m_lettore.errore(QStringLiteral("%1 fuori sequenza").arg(QString::fromLatin1(t)));
+            scarta(QStringLiteral("%1 fuori sequenza").arg(QString::fromLatin1(t)));
         } else {
             OdRxClass* classe = classeGenerica(r);
             if (!classe)
@@ -725,7 +824,7 @@ private:
     {
         const double v = misura(r.reale(40));
         if (!(v >= 0.0))
-            m_lettore.errore(QStringLiteral("raggio negativo"));
+            scarta(QStringLiteral("raggio negativo"));
         return v;
     }
 
@@ -733,6 +832,15 @@ private:
     // start; equal ends make a full turn.
     static void normalizza(double& inizio, double& fine)
     {
+        // A span written as 2π with the digits the writer had (6.28318530718)
+        // is a full turn, not the sliver left after taking whole turns away.
+        if (std::fabs(std::fabs(fine - inizio) - duePi) <= 1e-9) {
+            inizio = std::fmod(inizio, duePi);
+            if (inizio < 0.0)
+                inizio += duePi;
+            fine = inizio + duePi;
+            return;
+        }
         inizio = std::fmod(inizio, duePi);
         if (inizio < 0.0)
             inizio += duePi;
@@ -751,7 +859,7 @@ private:
         auto h = std::make_unique<OdDbHatch>();
         const std::vector<Coppia>& cc = r.coppie;
         const size_t n = cc.size();
-        auto guasto = [this] { m_lettore.errore(QStringLiteral("tratteggio non valido")); };
+        auto guasto = [this] { scarta(QStringLiteral("tratteggio non valido")); };
         size_t k = 0;
         for (size_t j = 0; j < n; ++j)
             if (cc[j].codice == 100 && cc[j].testo.trimmed() == "AcDbHatch") {
@@ -835,28 +943,54 @@ private:
 
     void leggiVerticiLeggeri(const Record& r, OdDbPolyline& p)
     {
-        const bool sotto = daSotto(r);
+        const Ocs o = ocsDi(r);
+        const double quota = misura(r.reale(38));
         for (const Coppia& c : r.coppie) {
             if (c.codice == 10) {
-                p.m_vertici.push_back({{misura(sotto ? -c.reale : c.reale), 0.0, 0.0}, 0.0});
+                p.m_vertici.push_back({{misura(c.reale), 0.0, quota}, 0.0});
             } else if (c.codice == 20 && !p.m_vertici.empty()) {
                 p.m_vertici.back().punto.y = misura(c.reale);
             } else if (c.codice == 42 && !p.m_vertici.empty()) {
-                p.m_vertici.back().bulge = bulge(sotto ? -c.reale : c.reale);
+                p.m_vertici.back().bulge = bulge(o.rovesciato() ? -c.reale : c.reale);
             }
+        }
+        for (VerticePolilinea& v : p.m_vertici) {
+            v.punto = o.wcs(v.punto);
+            v.punto.z = 0.0;
         }
         if (const Coppia* n = r.trova(90)) {
             if (n->intero != qint64(p.m_vertici.size()))
-                m_lettore.errore(QStringLiteral("numero di vertici diverso da quello dichiarato"));
+                scarta(QStringLiteral("numero di vertici diverso da quello dichiarato"));
         }
         p.m_chiusa = r.intero(70) & 1;
+        controllaArchi(p);
+    }
+
+    // A bulge on a long chord makes an arc far larger than its vertices:
+    // every arc must stay within the coordinates a drawing can hold.
+    void controllaArchi(const OdDbPolyline& p) const
+    {
+        const size_t n = p.m_vertici.size();
+        const size_t segmenti = p.m_chiusa ? n : (n > 0 ? n - 1 : 0);
+        for (size_t i = 0; i < segmenti; ++i) {
+            const double b = p.m_vertici[i].bulge;
+            if (b == 0.0)
+                continue;
+            const OdGePoint3d& a = p.m_vertici[i].punto;
+            const OdGePoint3d& c = p.m_vertici[(i + 1) % n].punto;
+            const double corda = std::hypot(c.x - a.x, c.y - a.y);
+            const double raggio = corda * (1.0 + b * b) / (4.0 * std::fabs(b));
+            const double distanza = std::max(std::hypot(a.x, a.y), std::hypot(c.x, c.y));
+            if (!(distanza + 2.0 * raggio <= massimaCoordinata))
+                scarta(QStringLiteral("arco fuori misura"));
+        }
     }
 
     double bulge(double b) const
     {
         // Beyond this a segment is a full circle of vanishing chord.
         if (std::fabs(b) > 1e6)
-            m_lettore.errore(QStringLiteral("curvatura fuori misura"));
+            scarta(QStringLiteral("curvatura fuori misura"));
         return b;
     }
 
@@ -873,17 +1007,23 @@ private:
             p = std::make_unique<OdDb3dPolyline>();
         else
             p = std::make_unique<OdDb2dPolyline>();
-        const bool sotto = !(flag & 8) && daSotto(r);
+        // A 3D polyline's vertices are world points already.
+        const Ocs o = flag & 8 ? Ocs() : ocsDi(r);
+        const double quota = misura(r.reale(30));
         for (const Record& v : vertici) {
             // Spline frame points are not part of the drawn shape.
             if (int(v.intero(70)) & 16)
                 continue;
             OdGePoint3d q = punto(v, 10);
-            if (sotto)
-                q.x = -q.x;
-            p->m_vertici.push_back({q, flag & 8 ? 0.0 : bulge(sotto ? -v.reale(42) : v.reale(42))});
+            if (!(flag & 8)) {
+                q.z = quota;
+                q = o.wcs(q);
+                q.z = 0.0;
+            }
+            p->m_vertici.push_back({q, flag & 8 ? 0.0 : bulge(o.rovesciato() ? -v.reale(42) : v.reale(42))});
         }
         p->m_chiusa = flag & 1;
+        controllaArchi(*p);
         return p;
     }
 
@@ -914,12 +1054,25 @@ private:
         for (const auto& k : conteggi) {
             if (const Coppia* n = r.trova(k.codice)) {
                 if (n->intero != qint64(k.letti))
-                    m_lettore.errore(QStringLiteral("numero di punti della spline diverso da quello dichiarato"));
+                    scarta(QStringLiteral("numero di punti della spline diverso da quello dichiarato"));
             }
         }
         if (s->m_controllo.empty() && adattamento.size() >= 2) {
-            // A spline given by its fit points alone is drawn through them.
+            // A spline given by its fit points alone is the cubic through
+            // them, with the end tangents the writer stored.
+            OdGePoint3d t0, t1;
+            const bool conT0 = r.trova(12) != nullptr, conT1 = r.trova(13) != nullptr;
+            if (conT0)
+                t0 = punto(r, 12);
+            if (conT1)
+                t1 = punto(r, 13);
+            s->m_pesi.clear();
+            if (InterpolazioneSpline::daPuntiDiPassaggio(adattamento, conT0 ? &t0 : nullptr, conT1 ? &t1 : nullptr,
+                                                         s->m_grado, s->m_controllo, s->m_nodi)
+                && s->datiCoerenti())
+                return s;
             s->m_grado = 1;
+            s->m_controllo.clear();
             s->m_controllo = adattamento;
             s->m_nodi.clear();
             s->m_pesi.clear();
@@ -929,16 +1082,18 @@ private:
             s->m_nodi.push_back(double(adattamento.size() - 1));
         }
         if (!s->datiCoerenti())
-            m_lettore.errore(QStringLiteral("spline non valida"));
+            scarta(QStringLiteral("spline non valida"));
         return s;
     }
 
     void testo(const Record& r, OdDbText& x)
     {
-        x.m_posizione = punto(r, 10);
-        x.m_allineamento = r.trova(11) ? punto(r, 11) : x.m_posizione;
+        const Ocs o = ocsDi(r);
+        x.m_posizione = o.wcs(punto(r, 10));
+        x.m_allineamento = r.trova(11) ? o.wcs(punto(r, 11)) : x.m_posizione;
         x.m_altezza = misura(r.reale(40));
-        x.m_rotazione = angolo(r.reale(50));
+        x.m_rotazione = o.angolo(angolo(r.reale(50)));
+        x.m_specchiato = o.rovesciato();
         x.m_larghezza = misura(r.reale(41, 1.0));
         x.m_testo = stringa(r.testo(1));
         if (r.trova(7))
@@ -954,10 +1109,15 @@ private:
         m->m_altezza = misura(r.reale(40));
         m->m_larghezza = misura(r.reale(41));
         m->m_attacco = int(r.intero(71, 1));
+        // The insertion point and the direction are world ones; a rotation
+        // alone is measured in the text's own plane.
+        const Ocs o = ocsDi(r);
         if (r.trova(11))
             m->m_rotazione = std::atan2(misura(r.reale(21)), misura(r.reale(11)));
         else
-            m->m_rotazione = angolo(r.reale(50));
+            m->m_rotazione = o.angolo(angolo(r.reale(50)));
+        m->m_specchiato = o.rovesciato();
+        m->m_fattoreInterlinea = qBound(0.25, r.reale(44, 1.0), 4.0);
         // Long contents come in pieces of group 3 before the last one, 1.
         QByteArray tutto;
         for (const Coppia& c : r.coppie)
@@ -972,6 +1132,23 @@ private:
 
     std::unique_ptr<OdDbEntity> inserto(const Record& r)
     {
+        // The attributes are read first: a insert left out leaves none of
+        // its records behind in the file.
+        std::vector<OdDbObjectId> attributi;
+        if (r.intero(66) == 1) {
+            for (const Record& a : sequenza("ATTRIB")) {
+                try {
+                    auto x = std::make_unique<OdDbAttribute>();
+                    testo(a, *x);
+                    x->m_etichetta = stringa(a.testo(2));
+                    x->m_flag = int(a.intero(70));
+                    proprieta(*x, a);
+                    attributi.push_back(m_db->aggiungi(std::move(x)));
+                } catch (const VoceNonValida&) {
+                    ++m_db->m_vociScartate;
+                }
+            }
+        }
         const int colonne = int(r.intero(70, 1)), righe = int(r.intero(71, 1));
         std::unique_ptr<OdDbBlockReference> b;
         if (colonne > 1 || righe > 1) {
@@ -985,19 +1162,16 @@ private:
             b = std::make_unique<OdDbBlockReference>();
         }
         b->m_nomeBlocco = stringa(r.testo(2));
-        b->m_posizione = punto(r, 10);
+        const Ocs o = ocsDi(r);
+        b->m_posizione = o.wcs(punto(r, 10));
+        b->m_posizione.z = 0.0;
         b->m_scala = {misura(r.reale(41, 1.0)), misura(r.reale(42, 1.0)), misura(r.reale(43, 1.0))};
-        b->m_rotazione = angolo(r.reale(50));
-        if (r.intero(66) == 1) {
-            for (const Record& a : sequenza("ATTRIB")) {
-                auto x = std::make_unique<OdDbAttribute>();
-                testo(a, *x);
-                x->m_etichetta = stringa(a.testo(2));
-                x->m_flag = int(a.intero(70));
-                proprieta(*x, a);
-                b->m_attributi.push_back(m_db->aggiungi(std::move(x)));
-            }
-        }
+        b->m_rotazione = o.angolo(angolo(r.reale(50)));
+        // Seen from below the block is mirrored: turned by the world angle
+        // of its x axis, its y axis reversed.
+        if (o.rovesciato())
+            b->m_scala.y = -b->m_scala.y;
+        b->m_attributi = std::move(attributi);
         m_inserti.push_back(b.get());
         return b;
     }
@@ -1024,7 +1198,7 @@ private:
         l->m_nome = stringa(proprio.testo(1));
         l->m_ordine = int(proprio.intero(71));
         if (l->m_ordine < 0 || l->m_ordine > 32767)
-            m_lettore.errore(QStringLiteral("ordine del layout non valido"));
+            scarta(QStringLiteral("ordine del layout non valido"));
         quint64 bloccoHandle = 0;
         for (const Coppia& c : proprio.coppie) {
             if (c.codice == 330) {

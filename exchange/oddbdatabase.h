@@ -238,6 +238,9 @@ public:
     OdGePoint3d m_extMin;
     OdGePoint3d m_extMax;
     int m_insUnits = 0;
+    // Entities, table records and objects left out as no drawing can hold
+    // them (an ellipse with no axis, a spline with knots out of order).
+    int m_vociScartate = 0;
     OdDbObjectId m_tabellaLayer;
     OdDbObjectId m_tabellaTipiLinea;
     OdDbObjectId m_tabellaStili;

@@ -218,6 +218,9 @@ public:
     OdDbObjectId m_stileId;
     int m_modoOrizzontale = 0;
     int m_modoVerticale = 0;
+    // Written in a plane seen from below: the glyphs mirror across the
+    // baseline, seen from above.
+    bool m_specchiato = false;
 };
 
 class OdDbAttributeDefinition : public OdDbText
@@ -283,6 +286,8 @@ public:
     double m_larghezza = 0.0;
     double m_rotazione = 0.0;
     int m_attacco = 1;
+    bool m_specchiato = false;  // as for a single-line text
+    double m_fattoreInterlinea = 1.0;  // group 44, 0.25 to 4
     OdString m_testo;
     OdString m_stile = OdString("STANDARD");
     OdDbObjectId m_stileId;

@@ -48,6 +48,8 @@ OD_GESTORE(OdDbSpline_Dumper)
 OD_GESTORE(OdDbText_Dumper)
 OD_GESTORE(OdDbMText_Dumper)
 OD_GESTORE(OdDbBlockReference_Dumper)
+// An array insert: one copy of the block per row and column.
+OD_GESTORE(OdDbMInsertBlock_Dumper)
 
 // The classes whose entities an import passes over: each keeps a handler of
 // its own so that it hides the handler of its base class.
@@ -66,7 +68,6 @@ OD_GESTORE_VUOTO(OdDbFace_Dumper)
 OD_GESTORE_VUOTO(OdDbFcf_Dumper)
 OD_GESTORE_VUOTO(OdDbHatch_Dumper)
 OD_GESTORE_VUOTO(OdDbLeader_Dumper)
-OD_GESTORE_VUOTO(OdDbMInsertBlock_Dumper)
 OD_GESTORE_VUOTO(OdDbMline_Dumper)
 OD_GESTORE_VUOTO(OdDbOle2Frame_Dumper)
 OD_GESTORE_VUOTO(OdDbOrdinateDimension_Dumper)

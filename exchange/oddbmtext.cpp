@@ -157,7 +157,8 @@ void OdDbMText::explodeFragments(OdDbMTextFragmentCallback callback, void* param
         }
     }
 
-    const double interlinea = 5.0 / 3.0 * m_altezza;
+    // The drawing's line-spacing factor scales the standard 5/3 of the height.
+    const double interlinea = 5.0 / 3.0 * m_altezza * m_fattoreInterlinea;
     const int n = int(righe.size());
     const int verticale = (m_attacco - 1) / 3;    // 0 top, 1 middle, 2 bottom
     const int orizzontale = (m_attacco - 1) % 3;  // 0 left, 1 centre, 2 right

@@ -317,7 +317,7 @@ private:
                 variabile("$INSUNITS");
                 i(70, m_db.getINSUNITS());
                 variabile("$MEASUREMENT");
-                i(70, 0);
+                i(70, 1);  // metric
             }
             variabile("$TDCREATE");
             r(40, m_giuliano);

@@ -746,7 +746,7 @@ void TestEsportaDxf::nomiVuoti()
 void TestEsportaDxf::tratteggiLetti_data()
 {
     QTest::addColumn<QByteArray>("anelli");
-    QTest::addColumn<QString>("punti");  // empty: the file is refused
+    QTest::addColumn<QString>("punti");  // empty: the hatch is left out and counted
     QTest::newRow("nessun anello") << QByteArray() << "-";
     QTest::newRow("polilinea con curvature")
         << QByteArray("91\n1\n92\n3\n72\n1\n73\n1\n93\n3\n10\n0\n20\n0\n42\n0.5\n10\n4\n20\n0\n10\n4\n20\n3\n97\n0\n")
@@ -767,15 +767,13 @@ void TestEsportaDxf::tratteggiLetti()
                             "0\nHATCH\n8\n0\n100\nAcDbHatch\n2\nANSI31\n70\n0\n71\n1\n"
                             + anelli + "75\n0\n76\n1\n52\n45\n41\n2.5\n78\n1\n53\n45\n43\n0\n44\n0\n45\n1\n46\n1\n79\n0\n"
                             "0\nENDSEC\n0\nEOF\n";
-    std::unique_ptr<OdDbDatabase> db;
-    try {
-        db = LetturaDxf::leggi(dati);
-    } catch (const OdError&) {
-        QVERIFY(punti.isEmpty());
+    const std::unique_ptr<OdDbDatabase> db = LetturaDxf::leggi(dati);
+    const auto h = tutte<OdDbHatch>(*db);
+    if (punti.isEmpty()) {
+        QVERIFY(h.empty());
+        QCOMPARE(db->m_vociScartate, 1);
         return;
     }
-    QVERIFY(!punti.isEmpty());
-    const auto h = tutte<OdDbHatch>(*db);
     QCOMPARE(h.size(), size_t(1));
     QCOMPARE(toQString(h[0]->patternName()), QStringLiteral("ANSI31"));
     QCOMPARE(h[0]->patternScale(), 2.5);

@@ -50,6 +50,8 @@ private slots:
     void importaFixture_data();
     void importaFixture();
     void dialogoAnnullato();
+    void unitaDelDisegno_data();
+    void unitaDelDisegno();
     void fileIllegibile_data();
     void fileIllegibile();
     void unaImportazioneAllaVolta();
@@ -201,14 +203,12 @@ void TestImportaDxf::percorsi_data()
     QTest::addColumn<QString>("attesi");
     QTest::addColumn<double>("z");
     QTest::newRow("polilinea leggera") << QByteArray("0\nLWPOLYLINE\n8\n0\n90\n3\n70\n0\n10\n0\n20\n0\n10\n10\n20\n0\n10\n10\n20\n10\n")
-                                       << "(0,0) (5,0) (10,0) (10,-5) (10,-10)" << -1000.0;
+                                       << "(0,0) (10,0) (10,-10)" << -1000.0;
     QTest::newRow("polilinea 2D") << QByteArray("0\nPOLYLINE\n8\n0\n66\n1\n70\n0\n0\nVERTEX\n8\n0\n10\n0\n20\n0\n"
                                                 "0\nVERTEX\n8\n0\n10\n10\n20\n0\n0\nVERTEX\n8\n0\n10\n10\n20\n10\n0\nSEQEND\n")
-                                  << "(0,0) (5,0) (10,0) (10,-5) (10,-10)" << 0.0;
+                                  << "(0,0) (10,0) (10,-10)" << 0.0;
     QTest::newRow("polilinea chiusa") << QByteArray("0\nLWPOLYLINE\n8\n0\n90\n4\n70\n1\n10\n0\n20\n0\n10\n4\n20\n0\n10\n4\n20\n2\n10\n0\n20\n2\n")
-                                      << "(0,0) (2,0) (4,0) (4,-1) (4,-2) (2,-2) (0,-2) (0,-1) (0,0)" << -1000.0;
-    QTest::newRow("curvatura 1") << QByteArray("0\nLWPOLYLINE\n8\n0\n90\n2\n70\n0\n10\n0\n20\n0\n42\n1\n10\n10\n20\n0\n")
-                                 << "(0,0) (5,5) (10,0)" << -1000.0;
+                                      << "(0,0) (4,0) (4,-2) (0,-2) (0,0)" << -1000.0;
 }
 
 void TestImportaDxf::percorsi()
@@ -305,8 +305,12 @@ void TestImportaDxf::esempioSpostato()
     // Extents (10, 20)-(30, 25) in metres: the frame and the root group move
     // by (-1000, 2000), so the line runs from (0, 0) to (2000, -500).
     MainWindow w;
+    CatturaMessaggi messaggi;
     DXFGraphicsItem* l = costruisci(w, dxf("0\nLINE\n8\nMURI\n10\n10\n20\n20\n11\n30\n21\n25\n"
                                            "0\nPOINT\n8\nIGNOTO\n10\n20\n20\n22\n"), 100.0);
+    // The point is not drawn, and the import says so.
+    QCOMPARE(messaggi.quanti(), 1);
+    QCOMPARE(messaggi.boxes().first().informativo, QStringLiteral("Non disegnati: 1 punto."));
     QVERIFY(l);
     QCOMPARE(l->parentItem(), w.piani.at(w.pianoCorrente - 1));
     QCOMPARE(l->nome, QStringLiteral("/disegni/pianta.dxf"));
@@ -389,7 +393,10 @@ void TestImportaDxf::importaFixture()
     CatturaMessaggi messaggi;
     w.ui->lineAction->trigger();
     w.ui->actionDWG_DXF->trigger();
-    QCOMPARE(messaggi.quanti(), 0);
+    // At most the one box naming the kinds the underlay lacks.
+    QVERIFY(messaggi.quanti() <= 1);
+    if (messaggi.quanti() == 1)
+        QVERIFY(messaggi.boxes().first().informativo.startsWith(QStringLiteral("Non disegnati: ")));
     QCOMPARE(file_.richieste().first().titolo, QStringLiteral("Apri documento DXF-DWG"));
     QCOMPARE(file_.richieste().first().filtro, QStringLiteral("DXF (*.dxf *.dxb)"));
     QCOMPARE(file_.richieste().first().cartella, QDir::homePath());
@@ -413,6 +420,40 @@ void TestImportaDxf::importaFixture()
     QVERIFY(w.isEnabled());
     // The widgets of the reading and of the build are gone.
     QVERIFY(!w.statusBar()->findChild<QProgressBar*>(QStringLiteral("ProgressBar")));
+}
+
+void TestImportaDxf::unitaDelDisegno_data()
+{
+    // A line 100 units long, the unit the drawing declares preselected.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("unita");
+    QTest::addColumn<double>("larghezza");  // cm
+    QTest::newRow("millimetri") << "importazione/unita_mm.dxf" << "Millimetri (mm)" << 10.0;
+    QTest::newRow("pollici") << "importazione/unita_pollici.dxf" << "Pollici (in)" << 254.0;
+    QTest::newRow("metri") << "importazione/curvatura.dxf" << "Metri (m)" << 4000.0;
+    // The program's own export says centimetres, and re-imports at its size.
+    QTest::newRow("esportazione") << "esportazione/r2000.dxf" << "Centimetri (cm)" << -1.0;
+}
+
+void TestImportaDxf::unitaDelDisegno()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, unita);
+    QFETCH(double, larghezza);
+    MainWindow w;
+    CatturaDialoghiFile file_({fixture(file)});
+    QString scelta;
+    CatturaDialoghi dialoghi([&](QDialog& d) {
+        scelta = d.findChild<QComboBox*>(QStringLiteral("comboBox_UM"))->currentText();
+        return int(QDialog::Accepted);
+    });
+    CatturaMessaggi messaggi;
+    w.ui->actionDWG_DXF->trigger();
+    QCOMPARE(scelta, unita);
+    DXFGraphicsItem* l = ultimoLivello(w.piani.at(w.pianoCorrente - 1));
+    QVERIFY(l);
+    if (larghezza > 0)
+        QVERIFY(qAbs(cornice(l)->rect().width() - larghezza) < 1e-9);
 }
 
 void TestImportaDxf::dialogoAnnullato()
@@ -485,6 +526,7 @@ void TestImportaDxf::unaImportazioneAllaVolta()
         w.ui->actionDWG_DXF->trigger();
         return int(QDialog::Accepted);
     });
+    CatturaMessaggi messaggi;  // the hatch is not drawn
     w.ui->actionDWG_DXF->trigger();
     QVERIFY(inCorso);
     QCOMPARE(dialoghi.quanti(), 1);
@@ -502,6 +544,7 @@ void TestImportaDxf::copieDanneggiateCostruite()
     // inserts and layers never crash the handlers, and the batch stays quick.
     MainWindow w;
     CustomGraphicFloor* piano = w.piani.at(w.pianoCorrente - 1);
+    CatturaMessaggi messaggi;
     QRandomGenerator caso(17122026);
     QElapsedTimer tempo;
     tempo.start();

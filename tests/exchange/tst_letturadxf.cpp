@@ -19,6 +19,11 @@ private slots:
     void testoNellaCodificaDelFile();
     void insertoConAttributi();
     void polilineaConCurvatura();
+    void scrittureDiAltriProgrammi_data();
+    void scrittureDiAltriProgrammi();
+    void vociScartate_data();
+    void vociScartate();
+    void ellisseIntera();
     void danniRifiutati_data();
     void danniRifiutati();
     void dwgRifiutato();
@@ -209,6 +214,98 @@ void TestLetturaDxf::polilineaConCurvatura()
     QCOMPARE(fine, 3.0);
 }
 
+void TestLetturaDxf::scrittureDiAltriProgrammi_data()
+{
+    // Every one holds one line from (1, 2) to (3, 4) in model space.
+    QTest::addColumn<QByteArray>("dati");
+    const QByteArray testa = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n";
+    const QByteArray linea = "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n1\n20\n2\n11\n3\n21\n4\n0\nENDSEC\n0\nEOF\n";
+    QTest::newRow("commento in testa") << QByteArray("999\nscritto da un altro programma\n" + testa + linea);
+    QTest::newRow("commenti ovunque")
+        << QByteArray("999\nuno\n0\nSECTION\n999\ndue\n2\nHEADER\n9\n$ACADVER\n999\ntre\n1\nAC1015\n0\nENDSEC\n"
+                      "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n1\n999\nquattro\n20\n2\n11\n3\n21\n4\n"
+                      "999\ncinque\n0\nENDSEC\n999\nsei\n0\nEOF\n");
+    QTest::newRow("senza HEADER") << linea;
+    QTest::newRow("HEADER senza versione")
+        << QByteArray("0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n4\n0\nENDSEC\n" + linea);
+    QTest::newRow("versione AC1006") << QByteArray(QByteArray(testa).replace("AC1015", "AC1006") + linea);
+    QTest::newRow("versione AC2.10") << QByteArray(QByteArray(testa).replace("AC1015", "AC2.10") + linea);
+    QTest::newRow("CR LF") << QByteArray(testa + linea).replace("\n", "\r\n");
+    QTest::newRow("solo CR") << QByteArray(testa + linea).replace("\n", "\r");
+    QTest::newRow("BOM UTF-8") << QByteArray("\xEF\xBB\xBF" + testa + linea);
+    QTest::newRow("spazi attorno ai codici")
+        << QByteArray("  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 62\n   1 \n 10\n1.0\n 20\n 2\n 11\n3\n 21\n4 \n  0\nENDSEC\n  0\nEOF\n");
+    QTest::newRow("intero scritto come reale")
+        << QByteArray("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n62\n1.0\n370\n0.0\n10\n1\n20\n2\n11\n3\n21\n4\n0\nENDSEC\n0\nEOF\n");
+}
+
+void TestLetturaDxf::scrittureDiAltriProgrammi()
+{
+    QFETCH(QByteArray, dati);
+    const auto db = LetturaDxf::leggi(dati);
+    const auto& m = blocco(*db, "*Model_Space")->entita();
+    QCOMPARE(int(m.size()), 1);
+    auto* l = OdDbLine::cast(m.at(0).openObject());
+    QVERIFY(l);
+    OdGePoint3d a, b;
+    l->getStartPoint(a);
+    l->getEndPoint(b);
+    QCOMPARE(a.x, 1.0);
+    QCOMPARE(a.y, 2.0);
+    QCOMPARE(b.x, 3.0);
+    QCOMPARE(b.y, 4.0);
+}
+
+void TestLetturaDxf::vociScartate_data()
+{
+    // One entity no drawing can hold, between two sound lines: it is left
+    // out and counted, the rest is read.
+    QTest::addColumn<QByteArray>("voce");
+    QTest::newRow("coordinata enorme") << QByteArray("0\nLINE\n10\n1e300\n");
+    QTest::newRow("colore oltre 256") << QByteArray("0\nLINE\n62\n300\n");
+    QTest::newRow("spessore inventato") << QByteArray("0\nLINE\n370\n17\n");
+    QTest::newRow("vertici dichiarati in più") << QByteArray("0\nLWPOLYLINE\n90\n1000000\n10\n0\n20\n0\n");
+    QTest::newRow("spline senza nodi") << QByteArray("0\nSPLINE\n71\n3\n10\n0\n20\n0\n");
+    QTest::newRow("spline con nodi in disordine")
+        << QByteArray("0\nSPLINE\n71\n1\n72\n4\n73\n2\n40\n0\n40\n1\n40\n0.5\n40\n0\n"
+                      "10\n0\n20\n0\n10\n5\n20\n5\n");
+    QTest::newRow("curvatura enorme su corda lunga")
+        << QByteArray("0\nLWPOLYLINE\n90\n2\n10\n0\n20\n0\n42\n1000000\n10\n100000000000\n20\n0\n");
+    QTest::newRow("ellisse senza asse") << QByteArray("0\nELLIPSE\n40\n0.5\n");
+    QTest::newRow("ellisse con rapporto oltre 1") << QByteArray("0\nELLIPSE\n11\n10\n21\n0\n40\n1.5\n");
+    QTest::newRow("inserto con scala enorme")
+        << QByteArray("0\nINSERT\n2\nB\n41\n1e20\n66\n1\n0\nATTRIB\n2\nT\n1\nv\n0\nSEQEND\n");
+    QTest::newRow("attributo fuori sequenza") << QByteArray("0\nATTRIB\n2\nT\n1\nv\n");
+}
+
+void TestLetturaDxf::vociScartate()
+{
+    QFETCH(QByteArray, voce);
+    const QByteArray linea = "0\nLINE\n8\n0\n10\n1\n20\n2\n11\n3\n21\n4\n";
+    const QByteArray dati = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+                            + linea + voce + linea + "0\nENDSEC\n0\nEOF\n";
+    const auto db = LetturaDxf::leggi(dati);
+    QCOMPARE(classiDi(blocco(*db, "*Model_Space")), (QStringList{"OdDbLine", "OdDbLine"}));
+    QCOMPARE(db->m_vociScartate, 1);
+}
+
+void TestLetturaDxf::ellisseIntera()
+{
+    // 6.28318530718 lies 4e-13 past 2π: still the whole ellipse.
+    const QByteArray dati = "0\nSECTION\n2\nENTITIES\n0\nELLIPSE\n10\n0\n20\n0\n11\n10\n21\n0\n40\n0.5\n41\n0\n"
+                            "42\n6.28318530718\n0\nARC\n10\n0\n20\n0\n40\n1\n50\n90\n51\n450.0000000001\n"
+                            "0\nENDSEC\n0\nEOF\n";
+    const auto db = LetturaDxf::leggi(dati);
+    const auto& m = blocco(*db, "*Model_Space")->entita();
+    auto* e = OdDbEllipse::cast(m.at(0).openObject());
+    double t0 = 0, t1 = 0;
+    e->getStartParam(t0);
+    e->getEndParam(t1);
+    QVERIFY(qAbs(t1 - t0 - 2 * M_PI) < 1e-12);
+    auto* a = OdDbArc::cast(m.at(1).openObject());
+    QVERIFY(qAbs(a->endAngle() - a->startAngle() - 2 * M_PI) < 1e-12);
+}
+
 void TestLetturaDxf::danniRifiutati_data()
 {
     QTest::addColumn<QByteArray>("dati");
@@ -218,15 +315,10 @@ void TestLetturaDxf::danniRifiutati_data()
     QTest::newRow("senza EOF") << QByteArray(testa + "0\nENDSEC\n");
     QTest::newRow("codice non numerico") << QByteArray(testa + "x\nLINE\n" + coda);
     QTest::newRow("numero non valido") << QByteArray(testa + "0\nLINE\n10\nabc\n" + coda);
+    QTest::newRow("virgola decimale") << QByteArray(testa + "0\nLINE\n10\n1,5\n" + coda);
+    QTest::newRow("intero con decimali") << QByteArray(testa + "0\nLINE\n62\n1.5\n" + coda);
     QTest::newRow("numero infinito") << QByteArray(testa + "0\nLINE\n10\ninf\n" + coda);
-    QTest::newRow("coordinata enorme") << QByteArray(testa + "0\nLINE\n10\n1e300\n" + coda);
-    QTest::newRow("colore oltre 256") << QByteArray(testa + "0\nLINE\n62\n300\n" + coda);
-    QTest::newRow("spessore inventato") << QByteArray(testa + "0\nLINE\n370\n17\n" + coda);
-    QTest::newRow("vertici dichiarati in più")
-        << QByteArray(testa + "0\nLWPOLYLINE\n90\n1000000\n10\n0\n20\n0\n" + coda);
-    QTest::newRow("spline senza nodi") << QByteArray(testa + "0\nSPLINE\n71\n3\n10\n0\n20\n0\n" + coda);
     QTest::newRow("sequenza senza SEQEND") << QByteArray(testa + "0\nPOLYLINE\n70\n0\n0\nVERTEX\n10\n0\n" + coda);
-    QTest::newRow("ellisse senza asse") << QByteArray(testa + "0\nELLIPSE\n40\n0.5\n" + coda);
     QTest::newRow("versione sconosciuta") << QByteArray("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC9999\n0\nENDSEC\n0\nEOF\n");
     QByteArray binario("AutoCAD Binary DXF\r\n\x1a\0", 22);
     QTest::newRow("binario troncato") << QByteArray(binario + QByteArray("\0\0SECT", 6));
@@ -341,6 +433,12 @@ void TestLetturaDxf::frammentiDelTestoMultiplo()
     QCOMPARE(toQString(f[3].text), QStringLiteral("terza °"));
     QCOMPARE(toQString(f[3].fontName), QStringLiteral("Arial"));
     QVERIFY(f[3].bold && !f[3].italic);
+    // The drawing's line-spacing factor.
+    m.m_fattoreInterlinea = 2.0;
+    f.clear();
+    m.explodeFragments(&raccogli, &f);
+    QCOMPARE(f[1].location.y, 19.0 - 2 * 5.0 / 3.0);
+    m.m_fattoreInterlinea = 1.0;
     // Turned a quarter: the lines step along x.
     m.m_rotazione = M_PI / 2;
     f.clear();

@@ -39,6 +39,8 @@ private slots:
     void codiciDelTesto();
     void testoCollocato_data();
     void testoCollocato();
+    void testoAllineato_data();
+    void testoAllineato();
     void definizioniAttributo();
     void frammenti_data();
     void frammenti();
@@ -46,8 +48,9 @@ private slots:
     void collocazioneInserto_data();
     void collocazioneInserto();
     void proprietaEreditate();
+    void layerZeroENascosti();
     void fixtureTestiBlocchi();
-    void codaSvuotataAFineImportazione();
+    void attributiDelProprioInserto();
     void cicliELimite_data();
     void cicliELimite();
     void copieDanneggiate();
@@ -153,10 +156,41 @@ bool vicini(QPointF a, QPointF b, double tolleranza = 1e-6)
     return QLineF(a, b).length() < tolleranza;
 }
 
-// The left end of a single-line text's baseline, in the root's coordinates.
+// Where a text item's glyphs lie, in the root's coordinates: the left and
+// right ends of its baseline and the top of a capital over the left end.
+struct Cornice {
+    QPointF base, fine, alto;
+    double altezza() const { return QLineF(base, alto).length(); }
+    double lunghezza() const { return QLineF(base, fine).length(); }
+    // The angle of the baseline in the drawing (y up), degrees.
+    double angolo() const { return std::atan2(-(fine.y() - base.y()), fine.x() - base.x()) * 180.0 / M_PI; }
+    // Zero when the glyphs are not sheared.
+    double taglio() const
+    {
+        const QPointF a = fine - base, b = alto - base;
+        return (a.x() * b.x() + a.y() * b.y()) / (lunghezza() * altezza());
+    }
+};
+
+Cornice corniceTesto(QGraphicsItem* r, QGraphicsSimpleTextItem* t)
+{
+    const QFontMetricsF m(t->font());
+    const double a = m.ascent();
+    return {r->mapFromItem(t, QPointF(0, a)), r->mapFromItem(t, QPointF(m.horizontalAdvance(t->text()), a)),
+            r->mapFromItem(t, QPointF(0, a - m.capHeight()))};
+}
+
 QPointF inizioLineaDiBase(CustomGraphicFloor* r, QGraphicsSimpleTextItem* t)
 {
-    return r->mapFromItem(t, t->transformOriginPoint());
+    return corniceTesto(r, t).base;
+}
+
+// The width factor the glyphs are drawn with: their advance against their
+// capital height, to the font's own.
+double fattoreLarghezza(QGraphicsSimpleTextItem* t, const Cornice& c)
+{
+    const QFontMetricsF m(t->font());
+    return (c.lunghezza() / m.horizontalAdvance(t->text())) / (c.altezza() / m.capHeight());
 }
 
 // A database with one block record, a layout's block when asked.
@@ -187,7 +221,10 @@ void TestTestiBlocchi::codiciDelTesto_data()
     QTest::newRow("U+00B1") << "\\U+00B1" << QString::fromUtf8("±");
     QTest::newRow("U+2205") << "\\U+2205" << QString::fromUtf8("Ø");
     QTest::newRow("minuscolo resta") << "\\u+00b0" << "\\u+00b0";
-    QTest::newRow("sottolineato resta") << "%%uA%%u" << "%%uA%%u";
+    QTest::newRow("sottolineato") << "%%uA%%u" << "A";
+    QTest::newRow("sopralineato") << "%%oB%%O" << "B";
+    QTest::newRow("percento") << "50%%%" << "50%";
+    QTest::newRow("insieme vuoto come diametro") << QString(QChar(0x2205)) + "12" << QString::fromUtf8("Ø12");
     QTest::newRow("vuoto") << "" << "";
 }
 
@@ -205,42 +242,88 @@ void TestTestiBlocchi::codiciDelTesto()
     const auto t = tutti<QGraphicsSimpleTextItem>(&gruppo);
     QCOMPARE(t.size(), 1);
     QCOMPARE(t.first()->text(), atteso);
+    QCOMPARE(t.first()->font().underline(), stringa.contains(QLatin1String("%%u")));
+    QCOMPARE(t.first()->font().overline(), stringa.contains(QLatin1String("%%o")));
     QCOMPARE(t.first()->brush().color(), QColor(0, 0, 255));
     QCOMPARE(t.first()->brush().style(), Qt::SolidPattern);
 }
 
 void TestTestiBlocchi::testoCollocato_data()
 {
+    // One text on layer MURI; where its anchor lies on the glyphs (fraction
+    // of the baseline's length, fraction of a capital's height above it),
+    // the drawn capital height, the baseline's angle and the width factor.
     QTest::addColumn<QByteArray>("entita");
     QTest::addColumn<double>("scala");
-    QTest::addColumn<double>("punti");
+    QTest::addColumn<QPointF>("ancora");  // drawing units
+    QTest::addColumn<double>("lungo");
+    QTest::addColumn<double>("su");
+    QTest::addColumn<double>("altezza");  // drawing units
     QTest::addColumn<double>("rotazione");
     QTest::addColumn<double>("larghezza");
-    QTest::newRow("altezza 25 in cm") << QByteArray("10\n3\n20\n4\n40\n25\n1\nT\n") << 1.0 << 35.0 << 0.0 << 1.0;
-    QTest::newRow("altezza 25 in mm") << QByteArray("10\n3\n20\n4\n40\n25\n1\nT\n") << 0.1 << 3.5 << 0.0 << 1.0;
-    QTest::newRow("ruotato di 90 gradi") << QByteArray("10\n3\n20\n4\n40\n1\n50\n90\n1\nT\n") << 100.0 << 140.0 << -90.0 << 1.0;
-    QTest::newRow("largo il doppio") << QByteArray("10\n3\n20\n4\n40\n1\n41\n2\n1\nT\n") << 100.0 << 140.0 << 0.0 << 2.0;
-    // The framework refuses a size of 0 and keeps its own.
-    QTest::newRow("altezza 0") << QByteArray("10\n3\n20\n4\n40\n0\n1\nT\n") << 1.0 << QFont().pointSizeF() << 0.0 << 1.0;
+    QTest::newRow("altezza 25 in cm") << QByteArray("10\n3\n20\n4\n40\n25\n1\nT\n") << 1.0 << QPointF(3, 4) << 0.0 << 0.0 << 25.0 << 0.0 << 1.0;
+    QTest::newRow("altezza 25 in mm") << QByteArray("10\n3\n20\n4\n40\n25\n1\nT\n") << 0.1 << QPointF(3, 4) << 0.0 << 0.0 << 25.0 << 0.0 << 1.0;
+    QTest::newRow("0.5 mm in mm") << QByteArray("10\n3\n20\n4\n40\n0.5\n1\nT\n") << 0.1 << QPointF(3, 4) << 0.0 << 0.0 << 0.5 << 0.0 << 1.0;
+    QTest::newRow("3 mm in mm") << QByteArray("10\n3\n20\n4\n40\n3\n1\nT\n") << 0.1 << QPointF(3, 4) << 0.0 << 0.0 << 3.0 << 0.0 << 1.0;
+    QTest::newRow("ruotato di 90 gradi") << QByteArray("10\n3\n20\n4\n40\n1\n50\n90\n1\nT\n") << 100.0 << QPointF(3, 4) << 0.0 << 0.0 << 1.0 << 90.0 << 1.0;
+    QTest::newRow("largo il doppio") << QByteArray("10\n3\n20\n4\n40\n1\n41\n2\n1\nT\n") << 100.0 << QPointF(3, 4) << 0.0 << 0.0 << 1.0 << 0.0 << 2.0;
+    QTest::newRow("45 gradi, larghezza 0.5") << QByteArray("10\n3\n20\n4\n40\n2\n41\n0.5\n50\n45\n1\nTesto\n") << 1.0 << QPointF(3, 4) << 0.0 << 0.0 << 2.0 << 45.0 << 0.5;
+    QTest::newRow("centrato") << QByteArray("10\n0\n20\n0\n11\n10\n21\n5\n40\n2\n72\n1\n1\nTesto\n") << 1.0 << QPointF(10, 5) << 0.5 << 0.0 << 2.0 << 0.0 << 1.0;
+    QTest::newRow("a destra") << QByteArray("10\n0\n20\n0\n11\n10\n21\n5\n40\n2\n72\n2\n1\nTesto\n") << 1.0 << QPointF(10, 5) << 1.0 << 0.0 << 2.0 << 0.0 << 1.0;
+    QTest::newRow("in mezzo") << QByteArray("10\n0\n20\n0\n11\n10\n21\n5\n40\n2\n72\n4\n1\nTesto\n") << 1.0 << QPointF(10, 5) << 0.5 << 0.5 << 2.0 << 0.0 << 1.0;
+    QTest::newRow("in alto a destra, ruotato") << QByteArray("10\n0\n20\n0\n11\n10\n21\n5\n40\n2\n50\n30\n72\n2\n73\n3\n1\nTesto\n") << 1.0 << QPointF(10, 5) << 1.0 << 1.0 << 2.0 << 30.0 << 1.0;
 }
 
 void TestTestiBlocchi::testoCollocato()
 {
     QFETCH(QByteArray, entita);
     QFETCH(double, scala);
-    QFETCH(double, punti);
+    QFETCH(QPointF, ancora);
+    QFETCH(double, lungo);
+    QFETCH(double, su);
+    QFETCH(double, altezza);
     QFETCH(double, rotazione);
     QFETCH(double, larghezza);
     MainWindow w;
     DXFGraphicsItem* l = costruisci(w, dxf("0\nTEXT\n8\nMURI\n" + entita + "0\nTEXT\n8\nMURI\n60\n1\n10\n0\n20\n0\n40\n1\n1\nNascosto\n"), scala);
     const auto t = tutti<QGraphicsSimpleTextItem>(radice(l));
     QCOMPARE(t.size(), 1);  // the invisible text makes none
-    QCOMPARE(t.first()->font().pointSizeF(), punti);
-    QCOMPARE(t.first()->rotation(), rotazione);
-    QCOMPARE(t.first()->transform(), QTransform::fromScale(larghezza, 1.0));
-    // The baseline starts on the insertion point, in cm with y negated.
-    QVERIFY(vicini(inizioLineaDiBase(radice(l), t.first()), QPointF(3 * scala, -4 * scala)));
+    const Cornice c = corniceTesto(radice(l), t.first());
+    // The capital height is the drawing's, at any size.
+    QVERIFY2(qAbs(c.altezza() / (altezza * scala) - 1) < 1e-9, qPrintable(QString::number(c.altezza())));
+    QVERIFY(qAbs(c.angolo() - rotazione) < 1e-9);
+    QVERIFY(qAbs(c.taglio()) < 1e-9);
+    QVERIFY(qAbs(fattoreLarghezza(t.first(), c) - larghezza) < 1e-9);
+    const QPointF punto = c.base + lungo * (c.fine - c.base) + su * (c.alto - c.base);
+    QVERIFY2(vicini(punto, QPointF(ancora.x() * scala, -ancora.y() * scala), 1e-9 * (1 + scala)),
+             qPrintable(QStringLiteral("%1,%2").arg(punto.x()).arg(punto.y())));
     QCOMPARE(t.first()->brush().color(), QColor(0, 0, 255));  // by layer: MURI is blue
+}
+
+void TestTestiBlocchi::testoAllineato_data()
+{
+    // Aligned (3) and fit (5) texts run from the first point to the second.
+    QTest::addColumn<int>("modo");
+    QTest::newRow("allineato") << 3;
+    QTest::newRow("adattato") << 5;
+}
+
+void TestTestiBlocchi::testoAllineato()
+{
+    QFETCH(int, modo);
+    MainWindow w;
+    const QByteArray e = QStringLiteral("0\nTEXT\n8\nMURI\n10\n0\n20\n0\n11\n30\n21\n40\n40\n2\n72\n%1\n1\nTesto\n").arg(modo).toLatin1();
+    DXFGraphicsItem* l = costruisci(w, dxf(e), 1.0);
+    const auto t = tutti<QGraphicsSimpleTextItem>(radice(l));
+    QCOMPARE(t.size(), 1);
+    const Cornice c = corniceTesto(radice(l), t.first());
+    QVERIFY(vicini(c.base, QPointF(0, 0), 1e-9));
+    QVERIFY(vicini(c.fine, QPointF(30, -40), 1e-9));
+    QVERIFY(qAbs(c.taglio()) < 1e-9);
+    if (modo == 5)
+        QVERIFY(qAbs(c.altezza() - 2.0) < 1e-9);
+    else
+        QVERIFY(qAbs(fattoreLarghezza(t.first(), c) - 1.0) < 1e-9);
 }
 
 void TestTestiBlocchi::definizioniAttributo()
@@ -257,19 +340,17 @@ void TestTestiBlocchi::definizioniAttributo()
     Blocco inBlocco(false), inLayout(true);
     CustomGraphicFloor gruppo;
     const OdDbText_Dumper gestore;
-    g_attributeText = {OdString("A"), OdString("B"), OdString("C")};
-    // Variable ones take the queue in order; a hidden one takes its text and
-    // shows nothing; once the queue is empty the tag shows.
+    // Inside a block only a constant definition shows (its value): each
+    // insert draws its own attributes. In a layout, or in no block, the tag.
     for (const auto& d : {definizione(inBlocco, "P1", 0), definizione(inBlocco, "NASCOSTO", 1),
-                          definizione(inBlocco, "P2", 0), definizione(inBlocco, "P3", 0),
-                          definizione(inBlocco, "COST", 2, "valore"), definizione(inLayout, "COSTL", 2, "valore"),
-                          definizione(inLayout, "VARL", 0)})
+                          definizione(inBlocco, "COST", 2, "valore"), definizione(inBlocco, "COSTNASCOSTO", 3, "x"),
+                          definizione(inLayout, "COSTL", 2, "valore"), definizione(inLayout, "VARL", 0)})
         gestore.dump(d.get(), 0, &gruppo);
     OdDbAttributeDefinition senzaBlocco;
     senzaBlocco.m_etichetta = OdString("X");
+    senzaBlocco.m_altezza = 1;
     gestore.dump(&senzaBlocco, 0, &gruppo);
-    QCOMPARE(testi(&gruppo), (QStringList{"A", "C", "P3", "valore", "COSTL", "VARL", "????"}));
-    QVERIFY(g_attributeText.empty());
+    QCOMPARE(testi(&gruppo), (QStringList{"valore", "COSTL", "VARL", "X"}));
 }
 
 void TestTestiBlocchi::frammenti_data()
@@ -279,33 +360,33 @@ void TestTestiBlocchi::frammenti_data()
     // and colour.
     QTest::addColumn<QString>("contenuto");
     QTest::addColumn<QStringList>("attesi");
-    QTest::addColumn<double>("punti");
+    QTest::addColumn<double>("altezza");
     QTest::addColumn<bool>("grassetto");
     QTest::addColumn<bool>("corsivo");
     QTest::addColumn<double>("larghezza");
     QTest::addColumn<QColor>("colore");
     const QColor blu(0, 0, 255);
-    QTest::newRow("a capo") << "uno\\Pdue" << QStringList{"uno", "due"} << 2.8 << false << false << 1.0 << blu;
-    QTest::newRow("carattere") << "a{\\fDejaVu Sans|b1|i1;b}c" << QStringList{"a", "b", "c"} << 2.8 << false << false << 1.0 << blu;
-    QTest::newRow("grassetto corsivo") << "a\\fDejaVu Sans|b1|i1;b" << QStringList{"a", "b"} << 2.8 << true << true << 1.0 << blu;
-    QTest::newRow("altezza") << "a\\H3;b" << QStringList{"a", "b"} << 4.2 << false << false << 1.0 << blu;
-    QTest::newRow("altezza relativa") << "a\\H0.5x;b" << QStringList{"a", "b"} << 1.4 << false << false << 1.0 << blu;
-    QTest::newRow("larghezza") << "a\\W2;b" << QStringList{"a", "b"} << 2.8 << false << false << 2.0 << blu;
-    QTest::newRow("colore indice") << "a\\C1;b" << QStringList{"a", "b"} << 2.8 << false << false << 1.0 << QColor(255, 0, 0);
-    QTest::newRow("colore vero") << "a\\c65280;b" << QStringList{"a", "b"} << 2.8 << false << false << 1.0 << QColor(0, 255, 0);
-    QTest::newRow("frazione") << "1\\S1^2;" << QStringList{"11/2"} << 2.8 << false << false << 1.0 << blu;
-    QTest::newRow("carattere unicode") << "30\\U+00B0" << QStringList{QString::fromUtf8("30°")} << 2.8 << false << false << 1.0 << blu;
-    QTest::newRow("spazio e barre") << "a\\~\\\\\\{\\}" << QStringList{"a \\{}"} << 2.8 << false << false << 1.0 << blu;
-    QTest::newRow("codici %%") << "%%c%%d%%p" << QStringList{QString::fromUtf8("Ø°±")} << 2.8 << false << false << 1.0 << blu;
-    QTest::newRow("sottolineato e barrato tolti") << "\\La\\l\\Ob\\o\\Kc\\k" << QStringList{"abc"} << 2.8 << false << false << 1.0 << blu;
-    QTest::newRow("valori tolti") << "\\A1;\\Q15;\\T2;\\pi1;x" << QStringList{"x"} << 2.8 << false << false << 1.0 << blu;
+    QTest::newRow("a capo") << "uno\\Pdue" << QStringList{"uno", "due"} << 2.0 << false << false << 1.0 << blu;
+    QTest::newRow("carattere") << "a{\\fDejaVu Sans|b1|i1;b}c" << QStringList{"a", "b", "c"} << 2.0 << false << false << 1.0 << blu;
+    QTest::newRow("grassetto corsivo") << "a\\fDejaVu Sans|b1|i1;b" << QStringList{"a", "b"} << 2.0 << true << true << 1.0 << blu;
+    QTest::newRow("altezza") << "a\\H3;b" << QStringList{"a", "b"} << 3.0 << false << false << 1.0 << blu;
+    QTest::newRow("altezza relativa") << "a\\H0.5x;b" << QStringList{"a", "b"} << 1.0 << false << false << 1.0 << blu;
+    QTest::newRow("larghezza") << "a\\W2;b" << QStringList{"a", "b"} << 2.0 << false << false << 2.0 << blu;
+    QTest::newRow("colore indice") << "a\\C1;b" << QStringList{"a", "b"} << 2.0 << false << false << 1.0 << QColor(255, 0, 0);
+    QTest::newRow("colore vero") << "a\\c65280;b" << QStringList{"a", "b"} << 2.0 << false << false << 1.0 << QColor(0, 255, 0);
+    QTest::newRow("frazione") << "1\\S1^2;" << QStringList{"11/2"} << 2.0 << false << false << 1.0 << blu;
+    QTest::newRow("carattere unicode") << "30\\U+00B0" << QStringList{QString::fromUtf8("30°")} << 2.0 << false << false << 1.0 << blu;
+    QTest::newRow("spazio e barre") << "a\\~\\\\\\{\\}" << QStringList{"a \\{}"} << 2.0 << false << false << 1.0 << blu;
+    QTest::newRow("codici %%") << "%%c%%d%%p" << QStringList{QString::fromUtf8("Ø°±")} << 2.0 << false << false << 1.0 << blu;
+    QTest::newRow("sottolineato e barrato tolti") << "\\La\\l\\Ob\\o\\Kc\\k" << QStringList{"abc"} << 2.0 << false << false << 1.0 << blu;
+    QTest::newRow("valori tolti") << "\\A1;\\Q15;\\T2;\\pi1;x" << QStringList{"x"} << 2.0 << false << false << 1.0 << blu;
 }
 
 void TestTestiBlocchi::frammenti()
 {
     QFETCH(QString, contenuto);
     QFETCH(QStringList, attesi);
-    QFETCH(double, punti);
+    QFETCH(double, altezza);
     QFETCH(bool, grassetto);
     QFETCH(bool, corsivo);
     QFETCH(double, larghezza);
@@ -316,20 +397,21 @@ void TestTestiBlocchi::frammenti()
     const auto t = tutti<QGraphicsSimpleTextItem>(radice(l));
     QCOMPARE(testi(radice(l)), attesi);
     QGraphicsSimpleTextItem* ultimo = t.last();
-    QCOMPARE(ultimo->font().pointSizeF(), punti);
+    const Cornice c = corniceTesto(radice(l), ultimo);
+    QVERIFY2(qAbs(c.altezza() - altezza) < 1e-9, qPrintable(QString::number(c.altezza())));
     QCOMPARE(ultimo->font().bold(), grassetto);
     QCOMPARE(ultimo->font().italic(), corsivo);
-    QCOMPARE(ultimo->transform().m11(), larghezza);
+    QVERIFY(qAbs(fattoreLarghezza(ultimo, c) - larghezza) < 1e-9);
     QCOMPARE(ultimo->brush().color(), colore);
-    QCOMPARE(ultimo->pen().color(), colore);
+    QCOMPARE(ultimo->pen().style(), Qt::NoPen);
     if (grassetto)
         QCOMPARE(ultimo->font().family(), QStringLiteral("DejaVu Sans"));
 }
 
 void TestTestiBlocchi::testoMultiploRuotato()
 {
-    // Three fragments, all turned by the text's rotation; with width 1 the
-    // lower-left corner of each box lies on its fragment's location. An
+    // Three fragments, all turned by the text's rotation; each baseline
+    // starts on its fragment's location. An
     // invisible text and one with empty contents make nothing.
     MainWindow w;
     DXFGraphicsItem* l = costruisci(
@@ -352,11 +434,10 @@ void TestTestiBlocchi::testoMultiploRuotato()
     }, &luoghi);
     QCOMPARE(luoghi.size(), 3);
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(t[i]->rotation(), -90.0);
-        const double h = QFontMetrics(t[i]->font()).height();
-        const QPointF angolo = radice(l)->mapFromItem(t[i], QPointF(0, h));
-        QVERIFY2(vicini(angolo, QPointF(luoghi[i].x * 100, -luoghi[i].y * 100), 1e-6),
-                 qPrintable(QStringLiteral("%1,%2").arg(angolo.x()).arg(angolo.y())));
+        const Cornice c = corniceTesto(radice(l), t[i]);
+        QVERIFY(qAbs(c.angolo() - 90.0) < 1e-9);
+        QVERIFY2(vicini(c.base, QPointF(luoghi[i].x * 100, -luoghi[i].y * 100), 1e-6),
+                 qPrintable(QStringLiteral("%1,%2").arg(c.base.x()).arg(c.base.y())));
     }
 }
 
@@ -395,8 +476,9 @@ void TestTestiBlocchi::collocazioneInserto()
 void TestTestiBlocchi::proprietaEreditate()
 {
     // An insert hands its colour down to the block's by-block line; by layer
-    // it hands its layer's; a nested insert's colour stays for the by-block
-    // entities after it; an empty block still gives its group.
+    // it hands its layer's; the by-block entities after a nested insert
+    // inherit from their own insert again; an empty block still gives its
+    // group.
     const QByteArray linea = "0\nLINE\n8\n0\n62\n0\n10\n0\n20\n0\n11\n1\n21\n0\n";
     const QByteArray b = blocco("L", linea) + blocco("N", "0\nINSERT\n8\n0\n62\n3\n2\nVUOTO\n10\n0\n20\n0\n" + linea)
                          + blocco("VUOTO", "");
@@ -410,10 +492,39 @@ void TestTestiBlocchi::proprietaEreditate()
     QStringList colori;
     for (auto* x : tutti<QGraphicsLineItem>(radice(l)))
         colori << x->pen().color().name();
-    // Layer "0" holds the first and third inserts, MURI the second.
-    QCOMPARE(colori, (QStringList{"#ff0000", "#00ff00", "#0000ff"}));
+    // Layer "0" holds the first and third inserts, MURI the second; the
+    // nested insert's green holds for its own block only.
+    QCOMPARE(colori, (QStringList{"#ff0000", "#ff0000", "#0000ff"}));
     QCOMPARE(gruppiInserto(radice(l)), 4);
     QCOMPARE(w.contatoreImport, 3 + 3);
+}
+
+void TestTestiBlocchi::layerZeroENascosti()
+{
+    // A block's by-layer line on layer "0" takes the colour of the layer
+    // its insert lies on; what lies on a layer that is off or frozen, or is
+    // marked invisible, is not drawn, in a block or outside.
+    const QByteArray layer = "0\nLAYER\n2\n0\n70\n0\n62\n7\n0\nLAYER\n2\nMURI\n70\n0\n62\n5\n"
+                             "0\nLAYER\n2\nSPENTO\n70\n0\n62\n-3\n0\nLAYER\n2\nGELO\n70\n1\n62\n3\n";
+    const QByteArray linea = "10\n0\n20\n0\n11\n1\n21\n0\n";
+    const QByteArray dati = "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n" + layer
+                            + "0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nBLOCKS\n"
+                            + blocco("B", "0\nLINE\n8\n0\n" + linea + "0\nLINE\n8\nSPENTO\n" + linea
+                                              + "0\nLINE\n8\n0\n60\n1\n" + linea)
+                            + "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+                              "0\nINSERT\n8\nMURI\n2\nB\n10\n0\n20\n0\n"
+                              "0\nINSERT\n8\nGELO\n2\nB\n10\n0\n20\n0\n"
+                              "0\nINSERT\n8\nSPENTO\n2\nB\n10\n0\n20\n0\n"
+                              "0\nLINE\n8\nGELO\n" + linea + "0\nLINE\n8\nMURI\n60\n1\n" + linea
+                            + "0\nLINE\n8\n0\n" + linea + "0\nENDSEC\n0\nEOF\n";
+    MainWindow w;
+    DXFGraphicsItem* l = costruisci(w, dati, 1.0);
+    QStringList colori;
+    for (auto* x : tutti<QGraphicsLineItem>(radice(l)))
+        colori << x->pen().color().name();
+    // The free line on layer 0 (white drawn black), then the block's line
+    // through the insert on MURI, blue.
+    QCOMPARE(colori, (QStringList{"#000000", "#0000ff"}));
 }
 
 void TestTestiBlocchi::fixtureTestiBlocchi()
@@ -431,53 +542,61 @@ void TestTestiBlocchi::fixtureTestiBlocchi()
     CustomGraphicFloor* r = radice(ultimoLivello(w.piani.at(w.pianoCorrente - 1)));
     QVERIFY(r);
     // Layer groups in table order: the inserts on MURI, then the texts.
-    QCOMPARE(testi(r), (QStringList{"A1", "B2", "costante", "TIPO", "LARGHEZZA", "costante", QString::fromUtf8("Ø20"),
-                                    "Pianta", "piano", " terra"}));
+    // Each insert shows its own attributes; the nested one has none, so
+    // only the constant definition shows there.
+    QCOMPARE(testi(r), (QStringList{"costante", "A1", "B2", "costante", QString::fromUtf8("Ø20"), "Pianta", "piano",
+                                    " terra"}));
     const auto t = tutti<QGraphicsSimpleTextItem>(r);
-    // The single-line text: bold typeface of its style, 0.25 m at 35 points.
-    QGraphicsSimpleTextItem* diametro = t[6];
+    // The single-line text: bold typeface of its style, capitals 0.25 m.
+    QGraphicsSimpleTextItem* diametro = t[4];
     QCOMPARE(diametro->font().family(), QStringLiteral("DejaVu Sans"));
     QVERIFY(diametro->font().bold());
-    QCOMPARE(diametro->font().pointSizeF(), 35.0);
+    QVERIFY(qAbs(corniceTesto(r, diametro).altezza() - 25.0) < 1e-9);
     QVERIFY(vicini(inizioLineaDiBase(r, diametro), QPointF(100, -200)));
     QCOMPARE(diametro->brush().color(), QColor(0, 255, 0));
-    // Attribute texts stand at their definitions' places: block point
-    // (10, 1) turned by 90 degrees about the base (10, 0) set on (10, 0)
-    // lands on drawing point (9, 0).
-    QVERIFY(vicini(inizioLineaDiBase(r, t[0]), QPointF(900, 0), 1e-9));
-    QVERIFY(vicini(inizioLineaDiBase(r, t[1]), QPointF(800, 0), 1e-9));
-    QCOMPARE(t[0]->rotation(), 0.0);
+    // Attribute texts stand where the drawing put them: (5, 5) and (6, 6).
+    QVERIFY(vicini(inizioLineaDiBase(r, t[1]), QPointF(500, -500), 1e-9));
+    QVERIFY(vicini(inizioLineaDiBase(r, t[2]), QPointF(600, -600), 1e-9));
+    // The constant one at its definition's place: block point (10, 3)
+    // turned by 90 degrees about the base (10, 0) set on (10, 0) lands on
+    // drawing point (7, 0).
+    QVERIFY(vicini(inizioLineaDiBase(r, t[0]), QPointF(700, 0), 1e-9));
     // The window's line is red from its insert; in the nested block the
-    // inner insert's green holds for both lines, each placed by its groups.
+    // inner insert's line is green, and the outer block's own line red from
+    // the outer insert, each placed by its groups.
     const auto linee = tutti<QGraphicsLineItem>(r);
     QCOMPARE(linee.size(), 3);
     QCOMPARE(linee[0]->pen().color(), QColor(255, 0, 0));
     QCOMPARE(linee[1]->pen().color(), QColor(0, 255, 0));
-    QCOMPARE(linee[2]->pen().color(), QColor(0, 255, 0));
+    QCOMPARE(linee[2]->pen().color(), QColor(255, 0, 0));
     QVERIFY(vicini(r->mapFromItem(linee[0], linee[0]->line().p2()), QPointF(1000, -100), 1e-9));
     QVERIFY(vicini(r->mapFromItem(linee[1], linee[1]->line().p2()), QPointF(3100, 0), 1e-9));
     QVERIFY(vicini(r->mapFromItem(linee[2], linee[2]->line().p2()), QPointF(2100, 0), 1e-9));
     // The multi-line text's bold fragment.
-    QVERIFY(t[8]->font().bold());
-    QVERIFY(!t[7]->font().bold() && !t[9]->font().bold());
-    QVERIFY(g_attributeText.empty());
+    QVERIFY(t[6]->font().bold());
+    QVERIFY(!t[5]->font().bold() && !t[7]->font().bold());
 }
 
-void TestTestiBlocchi::codaSvuotataAFineImportazione()
+void TestTestiBlocchi::attributiDelProprioInserto()
 {
-    // Three attributes for one definition: the two left over do not reach
-    // the definitions of the next import.
+    // One surplus attribute on the first insert does not shift the values
+    // of the next: each insert shows its own attributes, at their own
+    // places, the invisible one hidden; an insert without any shows no tag.
     const QByteArray def = "0\nATTDEF\n8\n0\n10\n0\n20\n0\n40\n1\n1\n\n2\nTAG\n70\n0\n";
-    const QByteArray attributo = "0\nATTRIB\n8\n0\n10\n0\n20\n0\n40\n1\n2\nTAG\n70\n0\n1\n";
+    auto attributo = [](const char* valore, int x, int flag = 0) {
+        return QStringLiteral("0\nATTRIB\n8\n0\n10\n%1\n20\n0\n40\n1\n2\nTAG\n70\n%2\n1\n%3\n").arg(x).arg(flag).arg(valore).toLatin1();
+    };
     MainWindow w;
-    DXFGraphicsItem* l = costruisci(w, dxf("0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n66\n1\n" + attributo + "uno\n" + attributo
-                                               + "due\n" + attributo + "tre\n0\nSEQEND\n8\n0\n",
+    DXFGraphicsItem* l = costruisci(w, dxf("0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n66\n1\n" + attributo("uno", 1) + attributo("due", 2)
+                                               + attributo("nascosto", 3, 1) + "0\nSEQEND\n8\n0\n"
+                                               "0\nINSERT\n8\n0\n2\nB\n10\n50\n20\n0\n66\n1\n" + attributo("tre", 51)
+                                               + "0\nSEQEND\n8\n0\n0\nINSERT\n8\n0\n2\nB\n10\n90\n20\n0\n",
                                            blocco("B", def)),
                                     1.0);
-    QCOMPARE(testi(radice(l)), QStringList{"uno"});
-    QVERIFY(g_attributeText.empty());
-    l = costruisci(w, dxf("0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n", blocco("B", def)), 1.0);
-    QCOMPARE(testi(radice(l)), QStringList{"TAG"});
+    QCOMPARE(testi(radice(l)), (QStringList{"uno", "due", "tre"}));
+    const auto t = tutti<QGraphicsSimpleTextItem>(radice(l));
+    QVERIFY(vicini(inizioLineaDiBase(radice(l), t[1]), QPointF(2, 0), 1e-9));
+    QVERIFY(vicini(inizioLineaDiBase(radice(l), t[2]), QPointF(51, 0), 1e-9));
 }
 
 void TestTestiBlocchi::cicliELimite_data()
@@ -563,7 +682,6 @@ void TestTestiBlocchi::copieDanneggiate()
             } catch (const OdError&) {
             }
             registro.uninitialize();
-            QVERIFY(g_attributeText.empty());
             for (QGraphicsItem* x : piano->childItems())
                 if (dynamic_cast<DXFGraphicsItem*>(x))
                     delete x;
