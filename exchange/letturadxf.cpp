@@ -73,9 +73,14 @@ public:
         if (dati.size() >= n && std::memcmp(dati.constData(), sentinellaBinaria, size_t(n)) == 0) {
             m_binario = true;
             m_pos = n;
-            // Files before R13 write one-byte group codes; the first group
-            // is always 0 "SECTION", so a second zero byte means two-byte codes.
-            m_codiciCorti = !(m_pos + 1 < dati.size() && dati.at(int(m_pos)) == 0 && dati.at(int(m_pos) + 1) == 0);
+            // Files before R13 write one-byte group codes. The first group is
+            // 0 "SECTION" or a 999 comment: two zero bytes, or 999 written in
+            // two bytes (E7 03), mean two-byte codes; a one-byte file writes
+            // its 999 behind the escape byte 255.
+            const auto byte = [&](qint64 i) { return i < dati.size() ? quint8(dati.at(int(i))) : 0x100; };
+            const bool zeroDueByte = byte(m_pos) == 0 && byte(m_pos + 1) == 0;
+            const bool commentoDueByte = byte(m_pos) == 0xE7 && byte(m_pos + 1) == 0x03;
+            m_codiciCorti = !(zeroDueByte || commentoDueByte);
             return;
         }
         if (dati.startsWith("\xEF\xBB\xBF"))

@@ -125,14 +125,10 @@ struct Modello {
     }
 };
 
-// What the export writes. The rereads through the program's reader take it
-// without the head comment: rileggeCommento reads that back on its own.
-QByteArray scrivi(const OdDbDatabase& db, int versione, bool binario, bool commento = true)
+// What the export writes, head comment and preview included.
+QByteArray scrivi(const OdDbDatabase& db, int versione, bool binario)
 {
-    ScritturaDxf::Opzioni o = EsportazioneDxf::opzioni(db, binario ? 2 : 1, versione, dataFissa);
-    if (!commento)
-        o.commento.clear();
-    return ScritturaDxf::scrivi(db, o);
+    return ScritturaDxf::scrivi(db, EsportazioneDxf::opzioni(db, binario ? 2 : 1, versione, dataFissa));
 }
 
 const OdDbBlockTableRecord* modelSpace(const OdDbDatabase& db)
@@ -394,7 +390,7 @@ void TestEsportaDxf::andataRitorno()
     QFETCH(bool, binario);
     Modello m;
     const auto scritto = m.riempi();
-    const auto letto = LetturaDxf::leggi(scrivi(*scritto, versione, binario, false));
+    const auto letto = LetturaDxf::leggi(scrivi(*scritto, versione, binario));
     const bool r12 = versione == 0;
 
     QCOMPARE(letto->originalFileType(), binario ? 2 : 1);
@@ -577,7 +573,7 @@ void TestEsportaDxf::nomiDeiPiani()
             lascia(QStringLiteral("nomi_%1_%2%3.dxf").arg(QTest::currentDataTag()).arg(nomiVersioni[v]).arg(b ? "_binario" : "").replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char(',')), scrivi(*db, v, b));
             std::unique_ptr<OdDbDatabase> letto;
             try {
-                letto = LetturaDxf::leggi(scrivi(*db, v, b, false));
+                letto = LetturaDxf::leggi(scrivi(*db, v, b));
             } catch (const OdError& err) {
                 QFAIL(qPrintable(err.description()));
             }
@@ -607,7 +603,7 @@ void TestEsportaDxf::testiEscapati()
     for (int v : {0, 3, 5})
         for (bool b : {false, true}) {
             lascia(QStringLiteral("testi_%1%2.dxf").arg(nomiVersioni[v], b ? "_binario" : ""), scrivi(*db, v, b));
-            const auto letto = LetturaDxf::leggi(scrivi(*db, v, b, false));
+            const auto letto = LetturaDxf::leggi(scrivi(*db, v, b));
             QStringList testi;
             for (const OdDbText* t : tutte<OdDbText>(*letto))
                 testi << toQString(t->textString());
@@ -872,7 +868,12 @@ void TestEsportaDxf::rileggeCommento()
             } catch (const OdError& e) {
                 QFAIL(qPrintable(QStringLiteral("%1%2: %3").arg(nomiVersioni[v], b ? " binario" : "", e.description())));
             }
-            QCOMPARE(tutte<OdDbPolyline>(*letto).size(), size_t(4));
+            // R12 outlines come back as old-style polylines, a kind of polyline.
+            size_t polilinee = 0;
+            for (const OdDbObjectId& id : modelSpace(*letto)->entita())
+                if (OdDbPolyline::cast(id.openObject()))
+                    ++polilinee;
+            QCOMPARE(polilinee, size_t(4));
             QCOMPARE(tutte<OdDbHatch>(*letto).size(), size_t(v == 0 ? 0 : 3));
         }
     // The file the command writes.
