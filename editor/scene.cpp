@@ -116,14 +116,19 @@ double Scene::Arrotonda(const double& value) const
     return arrotondaAGriglia(value, passoGriglia());
 }
 
+// Grips are made whole, their flags set, before they join their item: a
+// flag set on an item already in the scene makes Qt search every item still
+// waiting for the index, and an import of many lines would grow with the
+// square of them.
 void Scene::dxfLineAddHandles(QGraphicsLineItem* line)
 {
     const QLineF l = line->line();
     const QPointF punti[3] = {l.p1(), l.p2(), (l.p1() + l.p2()) / 2};
     for (unsigned short i = 0; i < 3; ++i) {
-        auto* h = new dxfHandle(i, punti[i], line);
+        auto* h = new dxfHandle(i, punti[i], nullptr);
         h->setZValue(1000);
         h->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+        h->setParentItem(line);
     }
 }
 
@@ -132,5 +137,5 @@ void Scene::dxfGraphicsPathAddHndles(QGraphicsPathItem* path)
     const QPolygonF poligono = path->path().toFillPolygon(QTransform());
     const int n = qMin(poligono.size(), massimoManiglie);
     for (int i = 0; i < n; ++i)
-        new dxfHandle(static_cast<unsigned short>(i), poligono.at(i), path);
+        (new dxfHandle(static_cast<unsigned short>(i), poligono.at(i), nullptr))->setParentItem(path);
 }

@@ -35,9 +35,12 @@ QPen pennaDi(OdDbEntity* entity)
     return penna;
 }
 
+// The drawing is built apart from the scene, which joins it when whole.
 Scene* scenaDi(CustomGraphicFloor* parent)
 {
-    return dynamic_cast<Scene*>(parent->scene());
+    if (auto* s = dynamic_cast<Scene*>(parent->scene()))
+        return s;
+    return g_scenaImport;
 }
 
 void maniglie(QGraphicsPathItem* item, CustomGraphicFloor* parent)
@@ -177,14 +180,10 @@ void OdDbSpline_Dumper::dump(OdDbEntity* entity, int, CustomGraphicFloor* parent
     auto* spline = OdDbSpline::cast(entity);
     if (!spline)
         return;
-    int grado = 0;
-    std::vector<OdGePoint3d> controllo;
-    std::vector<double> nodi, pesi;
-    spline->getNurbsData(grado, controllo, nodi, pesi);
     double t0 = 0.0, t1 = 0.0;
     spline->getStartParam(t0);
     spline->getEndParam(t1);
-    const double n = double(controllo.size());
+    const double n = double(spline->m_controllo.size());
     const double passo = n > 0.0 ? (t1 - t0) / (n * 20.0) : 0.0;
     percorsoSotto(campiona(spline, passo), entity, parent);
 }
