@@ -57,7 +57,7 @@ double verticiDi(const OdDbEntity* e)
     if (OdDbLine::cast(e))
         return 3;
     if (auto* s = OdDbSpline::cast(e))
-        return 20.0 * double(s->m_controllo.size()) + 2;
+        return std::min(20.0 * double(s->m_controllo.size()), massimoCampioniSpline) + 2;
     if (auto* p = OdDbPolyline::cast(e))
         return 2.0 * double(p->m_vertici.size()) + 3;
     if (OdDbEllipse::cast(e))

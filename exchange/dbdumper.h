@@ -53,6 +53,9 @@ struct LimitiImportazione {
 };
 extern LimitiImportazione g_limiti;
 
+// The samples of one spline, at most: twenty per control point up to this.
+constexpr double massimoCampioniSpline = 250000;
+
 // What a layout asks of an import once its inserts are expanded: the items
 // it makes and the points they hold (path samples, grips and the like).
 // Each block is measured once, however often it is inserted.

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 
 #include "editor/scene.h"
@@ -184,6 +185,8 @@ void OdDbSpline_Dumper::dump(OdDbEntity* entity, int, CustomGraphicFloor* parent
     spline->getStartParam(t0);
     spline->getEndParam(t1);
     const double n = double(spline->m_controllo.size());
-    const double passo = n > 0.0 ? (t1 - t0) / (n * 20.0) : 0.0;
+    // Twenty points per control point, up to a number the plan shows well at
+    // any zoom: the item's outline is stroked whole whenever Qt measures it.
+    const double passo = n > 0.0 ? std::max((t1 - t0) / (n * 20.0), (t1 - t0) / massimoCampioniSpline) : 0.0;
     percorsoSotto(campiona(spline, passo), entity, parent);
 }
