@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include <cmath>
+
 #include "app/mainwindow.h"
 #include "editor/dxfhandle.h"
 #include "editor/snap.h"
@@ -20,6 +22,14 @@ Scene::Scene(QObject* parent)
     : QGraphicsScene(parent), mainWindow(qobject_cast<MainWindow*>(parent))
 {
     setBackgroundBrush(QBrush(QColor(230, 230, 230, 127)));
+    // A selected line of an imported drawing shows its grips.
+    // A selection of a whole drawing leaves them to the pointer.
+    connect(this, &QGraphicsScene::selectionChanged, this, [this] {
+        const QList<QGraphicsItem*> scelti = selectedItems();
+        if (scelti.size() <= 20000)
+            for (QGraphicsItem* item : scelti)
+                maniglieDxfSeMancano(item);
+    });
 }
 
 Scene::~Scene() = default;
@@ -88,6 +98,13 @@ QPointF Scene::aggiustaPunto(QPointF origPoint)
     // the device transform their bounding squares are measured in pixels.
     QGraphicsView* v = vista();
     const QTransform dispositivo = v ? v->transform() : QTransform();
+    // The grips of an imported drawing are made when the pointer first comes
+    // near them: those of the lines and curves around the point, now.
+    const double scala = std::hypot(dispositivo.m11(), dispositivo.m12());
+    const double raggio = 6.0 / (scala > 0.0 ? scala : 1.0);
+    for (QGraphicsItem* item : items(QRectF(origPoint - QPointF(raggio, raggio), QSizeF(2 * raggio, 2 * raggio)),
+                                     Qt::IntersectsItemBoundingRect, Qt::AscendingOrder))
+        maniglieDxfSeMancano(item);
     const QList<QGraphicsItem*> sotto =
         items(origPoint, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, dispositivo);
     for (QGraphicsItem* item : sotto) {
@@ -114,6 +131,26 @@ void Scene::gridSnap(QPointF& point) const
 double Scene::Arrotonda(const double& value) const
 {
     return arrotondaAGriglia(value, passoGriglia());
+}
+
+bool Scene::maniglieDxfSeMancano(QGraphicsItem* item)
+{
+    const bool linea = item->type() == QGraphicsLineItem::Type;
+    if (!linea && item->type() != QGraphicsPathItem::Type)
+        return false;
+    bool importato = false;
+    for (QGraphicsItem* a = item->parentItem(); a && !importato; a = a->parentItem())
+        importato = eDiTipo(a, TipoElemento::DXFGraphicsItem);
+    if (!importato)
+        return false;
+    for (QGraphicsItem* f : item->childItems())
+        if (eDiTipo(f, TipoElemento::dxfHandle))
+            return false;
+    if (linea)
+        dxfLineAddHandles(static_cast<QGraphicsLineItem*>(item));
+    else
+        dxfGraphicsPathAddHndles(static_cast<QGraphicsPathItem*>(item));
+    return true;
 }
 
 // Grips are made whole, their flags set, before they join their item: a

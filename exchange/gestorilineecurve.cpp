@@ -44,8 +44,13 @@ Scene* scenaDi(CustomGraphicFloor* parent)
     return g_scenaImport;
 }
 
+// The grips of an import are made when first needed (Scene::
+// maniglieDxfSeMancano): hundreds of thousands of them would double the
+// items of a large drawing for the few the pointer ever comes near.
 void maniglie(QGraphicsPathItem* item, CustomGraphicFloor* parent)
 {
+    if (g_scenaImport)
+        return;
     if (Scene* s = scenaDi(parent))
         s->dxfGraphicsPathAddHndles(item);
 }
@@ -95,8 +100,10 @@ void OdDbLine_Dumper::dump(OdDbEntity* entity, int, CustomGraphicFloor* parent) 
     linea->getStartPoint(a);
     linea->getEndPoint(b);
     auto* item = new QGraphicsLineItem(QLineF(mappa(a), mappa(b)), parent);
-    if (Scene* s = scenaDi(parent))
-        s->dxfLineAddHandles(item);
+    if (!g_scenaImport) {
+        if (Scene* s = scenaDi(parent))
+            s->dxfLineAddHandles(item);
+    }
     item->setPen(pennaDi(entity));
 }
 

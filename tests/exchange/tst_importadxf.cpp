@@ -190,6 +190,11 @@ void TestImportaDxf::lineaConManiglie()
     QVERIFY(linea);
     QCOMPARE(linea->line(), QLineF(100, -200, 300, -400));
     QCOMPARE(linea->parentItem(), gruppo(radice(l), "MURI"));
+    // Grips are made when first needed: the pointer near the line's end
+    // makes them, and snaps to the end.
+    QVERIFY(linea->childItems().isEmpty());
+    const QPointF fine = linea->mapToScene(linea->line().p2());
+    QCOMPARE(w.scene->aggiustaPunto(fine + QPointF(0.5, -0.5)), fine);
     QVector<QPointF> maniglie;
     for (QGraphicsItem* f : linea->childItems())
         maniglie << f->pos();
@@ -226,7 +231,10 @@ void TestImportaDxf::percorsi()
     QVERIFY(p);
     QCOMPARE(testoPunti(punti(p->path())), attesi);
     QCOMPARE(p->zValue(), z);
-    // One grip per point of the outline.
+    // One grip per point of the outline, once the curve is selected.
+    QVERIFY(p->childItems().isEmpty());
+    p->setFlag(QGraphicsItem::ItemIsSelectable);
+    p->setSelected(true);
     QCOMPARE(p->childItems().size(), p->path().toFillPolygon().size());
 }
 
