@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStatusBar>
 #include <QListView>
 #include <QStringListModel>
@@ -61,16 +63,44 @@ void stampaErrore(const QString& descrizione)
 
 // Keeps the window from taking input while a drawing is read or converted:
 // the progress steps process events, and a second import or a cleared floor
-// would leave the builder on deleted items.
-class InputBloccato
+// would leave the builder on deleted items. Everything but the status bar is
+// disabled, so that its "Annulla" stays at hand, and the window does not
+// close under the builder.
+class InputBloccato : public QObject
 {
 public:
-    explicit InputBloccato(QWidget* w) : m_w(w), m_eraAbilitato(w->isEnabled()) { m_w->setEnabled(false); }
-    ~InputBloccato() { m_w->setEnabled(m_eraAbilitato); }
+    explicit InputBloccato(QMainWindow* w) : m_w(w)
+    {
+        for (QObject* o : w->children()) {
+            auto* figlio = qobject_cast<QWidget*>(o);
+            if (!figlio || figlio == w->statusBar() || !figlio->isEnabled() || figlio->isWindow())
+                continue;
+            figlio->setEnabled(false);
+            m_disabilitati << figlio;
+        }
+        w->installEventFilter(this);
+    }
+    ~InputBloccato() override
+    {
+        m_w->removeEventFilter(this);
+        for (const QPointer<QWidget>& figlio : qAsConst(m_disabilitati))
+            if (figlio)
+                figlio->setEnabled(true);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == m_w && e->type() == QEvent::Close) {
+            e->ignore();
+            return true;
+        }
+        return false;
+    }
 
 private:
-    QWidget* m_w;
-    bool m_eraAbilitato;
+    QMainWindow* m_w;
+    QList<QPointer<QWidget>> m_disabilitati;
 };
 
 }  // namespace
@@ -104,6 +134,10 @@ void MainWindow::importaDWGDXF(QString fileName)
     bool costruito = false;
     QString errore;
     try {
+        // A file past the budget is refused before it is read.
+        const QString oltre = BudgetImportazione::superatoByte(QFileInfo(fileName).size());
+        if (!oltre.isEmpty())
+            throw OdError(oltre);
         registro.initialize();
         {
             InputBloccato blocco(this);
@@ -154,9 +188,11 @@ void MainWindow::importaDWGDXF(QString fileName)
             InputBloccato bloccoInput(this);
             DbDumper costruttore(scene, piano, ui->statusBar, QCoreApplication::instance(), fileName, fattore,
                                  blocco->getName());
-            costruito = true;
             costruttore.dump(db.get(), 0);
+            costruito = true;
         }
+    } catch (const ImportazioneAnnullata&) {
+        // The builder left nothing under the floor: the project is as it was.
     } catch (const OdError& e) {
         errore = e.description();
     } catch (const std::exception& e) {

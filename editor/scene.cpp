@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include <cmath>
+
 #include "app/mainwindow.h"
 #include "editor/dxfhandle.h"
 #include "editor/snap.h"
@@ -20,6 +22,14 @@ Scene::Scene(QObject* parent)
     : QGraphicsScene(parent), mainWindow(qobject_cast<MainWindow*>(parent))
 {
     setBackgroundBrush(QBrush(QColor(230, 230, 230, 127)));
+    // A selected line of an imported drawing shows its grips.
+    // A selection of a whole drawing leaves them to the pointer.
+    connect(this, &QGraphicsScene::selectionChanged, this, [this] {
+        const QList<QGraphicsItem*> scelti = selectedItems();
+        if (scelti.size() <= 20000)
+            for (QGraphicsItem* item : scelti)
+                maniglieDxfSeMancano(item);
+    });
 }
 
 Scene::~Scene() = default;
@@ -88,6 +98,13 @@ QPointF Scene::aggiustaPunto(QPointF origPoint)
     // the device transform their bounding squares are measured in pixels.
     QGraphicsView* v = vista();
     const QTransform dispositivo = v ? v->transform() : QTransform();
+    // The grips of an imported drawing are made when the pointer first comes
+    // near them: those of the lines and curves around the point, now.
+    const double scala = std::hypot(dispositivo.m11(), dispositivo.m12());
+    const double raggio = 6.0 / (scala > 0.0 ? scala : 1.0);
+    for (QGraphicsItem* item : items(QRectF(origPoint - QPointF(raggio, raggio), QSizeF(2 * raggio, 2 * raggio)),
+                                     Qt::IntersectsItemBoundingRect, Qt::AscendingOrder))
+        maniglieDxfSeMancano(item);
     const QList<QGraphicsItem*> sotto =
         items(origPoint, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, dispositivo);
     for (QGraphicsItem* item : sotto) {
@@ -116,14 +133,39 @@ double Scene::Arrotonda(const double& value) const
     return arrotondaAGriglia(value, passoGriglia());
 }
 
+bool Scene::maniglieDxfSeMancano(QGraphicsItem* item)
+{
+    const bool linea = item->type() == QGraphicsLineItem::Type;
+    if (!linea && item->type() != QGraphicsPathItem::Type)
+        return false;
+    bool importato = false;
+    for (QGraphicsItem* a = item->parentItem(); a && !importato; a = a->parentItem())
+        importato = eDiTipo(a, TipoElemento::DXFGraphicsItem);
+    if (!importato)
+        return false;
+    for (QGraphicsItem* f : item->childItems())
+        if (eDiTipo(f, TipoElemento::dxfHandle))
+            return false;
+    if (linea)
+        dxfLineAddHandles(static_cast<QGraphicsLineItem*>(item));
+    else
+        dxfGraphicsPathAddHndles(static_cast<QGraphicsPathItem*>(item));
+    return true;
+}
+
+// Grips are made whole, their flags set, before they join their item: a
+// flag set on an item already in the scene makes Qt search every item still
+// waiting for the index, and an import of many lines would grow with the
+// square of them.
 void Scene::dxfLineAddHandles(QGraphicsLineItem* line)
 {
     const QLineF l = line->line();
     const QPointF punti[3] = {l.p1(), l.p2(), (l.p1() + l.p2()) / 2};
     for (unsigned short i = 0; i < 3; ++i) {
-        auto* h = new dxfHandle(i, punti[i], line);
+        auto* h = new dxfHandle(i, punti[i], nullptr);
         h->setZValue(1000);
         h->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+        h->setParentItem(line);
     }
 }
 
@@ -132,5 +174,5 @@ void Scene::dxfGraphicsPathAddHndles(QGraphicsPathItem* path)
     const QPolygonF poligono = path->path().toFillPolygon(QTransform());
     const int n = qMin(poligono.size(), massimoManiglie);
     for (int i = 0; i < n; ++i)
-        new dxfHandle(static_cast<unsigned short>(i), poligono.at(i), path);
+        (new dxfHandle(static_cast<unsigned short>(i), poligono.at(i), nullptr))->setParentItem(path);
 }

@@ -52,6 +52,9 @@ public:
 
     void dxfLineAddHandles(QGraphicsLineItem* line);
     void dxfGraphicsPathAddHndles(QGraphicsPathItem* path);
+    // An imported drawing gets its grips when they are first needed: near
+    // the pointer, or on a selected line or curve. True when they were made.
+    bool maniglieDxfSeMancano(QGraphicsItem* item);
 
     // Element names, rebuilt from the live floors and elements.
     void NumeraSetti();

@@ -2,14 +2,18 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QGraphicsRectItem>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPen>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStatusBar>
 
 #include <algorithm>
+#include <cmath>
+#include <unordered_map>
 
 #include "app/mainwindow.h"
 #include "app/messaggi.h"
@@ -25,6 +29,7 @@ OdCmColor g_currentColor;
 OdString g_currentLineType;
 int g_currentWeight = 0;
 std::vector<OdString> g_attributeText;
+Scene* g_scenaImport = nullptr;
 LimitiImportazione g_limiti;
 NonDisegnati g_nonDisegnati;
 
@@ -117,6 +122,139 @@ QString NonDisegnati::elenco() const
     return parti.join(QStringLiteral(", "));
 }
 
+namespace {
+
+// The widgets and counters of the progress step of the import under way.
+struct StatoAvanzamento {
+    int* contatore = nullptr;
+    QProgressBar* barra = nullptr;
+    QLabel* etichetta = nullptr;
+    QCoreApplication* app = nullptr;
+    QElapsedTimer orologio;
+    qint64 ultimoGiro = 0;
+    int passiDaControllo = 0;
+    bool annullato = false;
+};
+StatoAvanzamento g_avanzamento;
+int g_contatoreSenzaFinestra = 0;
+
+// Milliseconds between two refreshes of the bar: a few a second.
+constexpr qint64 intervalloAvanzamento = 200;
+
+// Points a handler makes for one entity, as the handlers sample it.
+double verticiDi(const OdDbEntity* e)
+{
+    if (OdDbLine::cast(e))
+        return 3;
+    if (auto* s = OdDbSpline::cast(e))
+        return std::min(20.0 * double(s->m_controllo.size()), massimoCampioniSpline) + 2;
+    if (auto* p = OdDbPolyline::cast(e))
+        return 2.0 * double(p->m_vertici.size()) + 3;
+    if (OdDbEllipse::cast(e))
+        return 122;
+    if (OdDbArc::cast(e))
+        return 60;
+    if (auto* m = OdDbMText::cast(e))
+        return double(m->m_testo.size());
+    return 1;
+}
+
+struct Misura {
+    StimaImportazione stima;
+    bool inCorso = false;
+};
+
+StimaImportazione misuraBlocco(const OdDbBlockTableRecord* blocco, std::unordered_map<int, Misura>& misure,
+                               int profondita)
+{
+    Misura& m = misure[blocco->objectId().indice()];
+    // A block inside itself, or nested past the handler's depth, is not drawn.
+    if (m.inCorso || profondita > LimitiImportazione::massimaProfondita)
+        return {};
+    if (m.stima.entita > 0 || m.stima.vertici > 0)
+        return m.stima;
+    m.inCorso = true;
+    StimaImportazione s;
+    for (const OdDbObjectId& id : blocco->entita()) {
+        auto* e = OdDbEntity::cast(id.openObject());
+        if (!e)
+            continue;
+        s.entita += 1;
+        if (auto* inserto = OdDbBlockReference::cast(e)) {
+            if (OdDbMInsertBlock::cast(e))
+                continue;
+            if (auto* b = OdDbBlockTableRecord::cast(inserto->blockTableRecord().openObject())) {
+                const StimaImportazione interno = misuraBlocco(b, misure, profondita + 1);
+                s.entita += interno.entita;
+                s.vertici += interno.vertici;
+            }
+            continue;
+        }
+        s.vertici += verticiDi(e);
+    }
+    // The map may have grown meanwhile: its entry is found again.
+    Misura& fine = misure[blocco->objectId().indice()];
+    fine.inCorso = false;
+    fine.stima = s;
+    return s;
+}
+
+QString migliaia(double v)
+{
+    return QLocale(QLocale::Italian).toString(qint64(v));
+}
+
+}  // namespace
+
+StimaImportazione stimaImportazione(const OdDbBlockTableRecord* blocco)
+{
+    std::unordered_map<int, Misura> misure;
+    return blocco ? misuraBlocco(blocco, misure, 0) : StimaImportazione();
+}
+
+QString BudgetImportazione::superato(const StimaImportazione& stima)
+{
+    if (!(stima.entita <= massimoEntita))
+        return QObject::tr("Il disegno, con i blocchi espansi, conta circa %1 entità: il limite per un'importazione è di %2 entità.")
+            .arg(migliaia(std::min(stima.entita, 1e18)), migliaia(massimoEntita));
+    if (!(stima.vertici <= massimoVertici))
+        return QObject::tr("Il disegno, con i blocchi espansi, conta circa %1 vertici e punti di curva: il limite per un'importazione è di %2.")
+            .arg(migliaia(std::min(stima.vertici, 1e18)), migliaia(massimoVertici));
+    return QString();
+}
+
+QString BudgetImportazione::superatoByte(qint64 byte)
+{
+    if (byte <= massimoByte)
+        return QString();
+    return QObject::tr("Il file è di %1 MB: il limite per un'importazione è di %2 MB.")
+        .arg(byte / (1024 * 1024))
+        .arg(massimoByte / (1024 * 1024));
+}
+
+void AvanzamentoImport::passo()
+{
+    StatoAvanzamento& a = g_avanzamento;
+    ++*(a.contatore ? a.contatore : &g_contatoreSenzaFinestra);
+    // The clock is read every 64 entities; a few hundred microseconds apart.
+    if (++a.passiDaControllo < 64 || !a.orologio.isValid())
+        return;
+    a.passiDaControllo = 0;
+    const qint64 ora = a.orologio.elapsed();
+    if (ora - a.ultimoGiro < intervalloAvanzamento)
+        return;
+    a.ultimoGiro = ora;
+    if (a.barra && a.etichetta && a.contatore) {
+        const int m = std::max(1, a.barra->maximum());
+        a.barra->setValue(std::min(*a.contatore, m));
+        a.etichetta->setText(QStringLiteral("%1 %").arg(int(std::min<qint64>(qint64(*a.contatore) * 100 / m, 100))));
+    }
+    if (a.app)
+        a.app->processEvents();
+    if (a.annullato)
+        throw ImportazioneAnnullata();
+}
+
 bool LimitiImportazione::prendi()
 {
     if (costruite >= massimo) {
@@ -132,12 +270,14 @@ DbDumper::DbDumper(Scene* scene, CustomGraphicFloor* floor, QStatusBar* statusBa
     : m_scene(scene),
       m_barra(new QProgressBar),
       m_etichetta(new QLabel(QStringLiteral("0 %"))),
+      m_annulla(new QPushButton(QObject::tr("Annulla"))),
       m_app(app),
       m_piano(floor),
       m_percorso(filePath),
       m_nomeBloccoLayout(layoutBlockName)
 {
     gScale = scale;
+    g_scenaImport = scene;
     g_limiti = LimitiImportazione();
     g_nonDisegnati = NonDisegnati();
     // Attribute texts that no definition took belong to the import that
@@ -146,18 +286,32 @@ DbDumper::DbDumper(Scene* scene, CustomGraphicFloor* floor, QStatusBar* statusBa
     m_barra->setTextVisible(false);
     m_barra->setObjectName(QStringLiteral("ProgressBar"));
     m_etichetta->setObjectName(QStringLiteral("StatusLabel"));
+    m_annulla->setObjectName(QStringLiteral("AnnullaImportazione"));
     if (statusBar) {
         statusBar->addWidget(m_barra, 0);
         statusBar->addWidget(m_etichetta, 0);
+        statusBar->addWidget(m_annulla, 0);
     }
+    auto* finestra = m_scene ? qobject_cast<MainWindow*>(m_scene->parent()) : nullptr;
+    g_avanzamento = StatoAvanzamento();
+    g_avanzamento.contatore = finestra ? &finestra->contatoreImport : &m_contatoreLocale;
+    g_avanzamento.barra = m_barra;
+    g_avanzamento.etichetta = m_etichetta;
+    g_avanzamento.app = app;
+    g_avanzamento.orologio.start();
+    QObject::connect(m_annulla, &QPushButton::clicked, [] { g_avanzamento.annullato = true; });
 }
 
 DbDumper::~DbDumper()
 {
     g_attributeText.clear();
     g_limiti.blocchiAperti.clear();
+    g_avanzamento = StatoAvanzamento();
+    g_scenaImport = nullptr;
+    delete m_livello;
     delete m_barra;
     delete m_etichetta;
+    delete m_annulla;
     if (m_app)
         m_app->processEvents();
     qDebug() << "Destroy Dumper";
@@ -173,7 +327,6 @@ void DbDumper::dumpBlocks(OdDbDatabase* db, int indent)
 {
     const double s = gScale;
     auto* finestra = m_scene ? qobject_cast<MainWindow*>(m_scene->parent()) : nullptr;
-    int& contatore = finestra ? finestra->contatoreImport : m_contatoreLocale;
     OdGeExtents3d estensione;
     bool estensioneValida = false;
     QGraphicsRectItem* cornice = nullptr;
@@ -187,10 +340,18 @@ void DbDumper::dumpBlocks(OdDbDatabase* db, int indent)
             continue;
         if (blocco->getName() != m_nomeBloccoLayout)
             continue;
+        if (m_livello) {
+            m_livello->setParentItem(m_piano);
+            m_livello = nullptr;
+        }
+        const QString oltre = BudgetImportazione::superato(stimaImportazione(blocco));
+        if (!oltre.isEmpty())
+            throw OdError(oltre);
         m_barra->setMinimum(0);
         m_barra->setMaximum(db->approxNumObjects());
 
-        auto* livello = new DXFGraphicsItem(m_piano);
+        m_livello = new DXFGraphicsItem(nullptr);
+        DXFGraphicsItem* livello = m_livello;
         livello->setZValue(-10000);
         livello->nome = m_percorso;
         const bool bloccato = finestra && finestra->bloccoElementiGrafici;
@@ -228,20 +389,8 @@ void DbDumper::dumpBlocks(OdDbDatabase* db, int indent)
             m_layer.insert(toQString(record->getDbHandle().ascii()), gruppo);
         }
 
-        const int massimo = m_barra->maximum();
         for (const OdDbObjectId& id : blocco->entita()) {
-            // Whole percentages in integers; a maximum of 0 shows no progress.
-            if (massimo > 0) {
-                const int p = int(qint64(contatore) * 100 / massimo);
-                const int q = int(qint64(m_barra->value()) * 100 / massimo);
-                if (p != q) {
-                    m_barra->setValue(contatore);
-                    m_etichetta->setText(QStringLiteral("%1 %").arg(p));
-                    if (m_app)
-                        m_app->processEvents();
-                }
-            }
-            ++contatore;
+            AvanzamentoImport::passo();
             g_currentColor.setRGB(0, 0, 0);
             g_currentLineType = OdString("CONTINUOUS");
             g_currentWeight = 100;
@@ -252,6 +401,11 @@ void DbDumper::dumpBlocks(OdDbDatabase* db, int indent)
         const QPointF p(-s * estensione.minPoint.x, s * estensione.minPoint.y);
         m_radice->setPos(p);
         cornice->setPos(p);
+    }
+    // The whole drawing joins the floor at once.
+    if (m_livello) {
+        m_livello->setParentItem(m_piano);
+        m_livello = nullptr;
     }
     avvisaSeIncompleto();
 }

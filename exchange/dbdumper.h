@@ -15,8 +15,11 @@ class OdDbObjectId;
 class QCoreApplication;
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class QStatusBar;
 class Scene;
+class DXFGraphicsItem;
+class OdDbBlockTableRecord;
 
 // What the builder and the entity handlers share during one import: the
 // unit factor to centimetres, and what by-block entities inherit from the
@@ -27,6 +30,9 @@ extern OdCmColor g_currentColor;
 extern OdString g_currentLineType;
 extern int g_currentWeight;
 extern std::vector<OdString> g_attributeText;
+// The plan editor's scene of the import under way: the drawing is built
+// apart from it, and the handlers give their items grips through it.
+extern Scene* g_scenaImport;
 
 // Inserts multiply the entities of their blocks: a few bytes of drawing can
 // ask for billions of items, or put a block inside itself. The inserts of one
@@ -35,7 +41,7 @@ extern std::vector<OdString> g_attributeText;
 // seconds), draw no block inside itself and nest at most `massimaProfondita`
 // deep. The layout's own entities are bounded by the file's size.
 struct LimitiImportazione {
-    static constexpr qint64 massimoPredefinito = 100000;
+    static constexpr qint64 massimoPredefinito = 400000;
     static constexpr int massimaProfondita = 32;
     qint64 massimo = massimoPredefinito;
     qint64 costruite = 0;
@@ -63,6 +69,41 @@ extern NonDisegnati g_nonDisegnati;
 // False for what the drawing hides: an entity marked invisible, or one on a
 // layer that is off or frozen.
 bool entitaMostrata(const OdDbEntity* entita);
+// The samples of one spline, at most: twenty per control point up to this.
+constexpr double massimoCampioniSpline = 250000;
+
+// What a layout asks of an import once its inserts are expanded: the items
+// it makes and the points they hold (path samples, grips and the like).
+// Each block is measured once, however often it is inserted.
+struct StimaImportazione {
+    double entita = 0;
+    double vertici = 0;
+};
+StimaImportazione stimaImportazione(const OdDbBlockTableRecord* blocco);
+
+// The drawing an import accepts, in terms that do not depend on the machine:
+// whatever fits imports in about ten seconds on one core; a larger one is
+// refused before any work, with a box that names the limit.
+struct BudgetImportazione {
+    static constexpr qint64 massimoByte = qint64(120) * 1024 * 1024;
+    static constexpr double massimoEntita = 400000;
+    static constexpr double massimoVertici = 8000000;
+    // Empty when the estimate fits; otherwise the text of the limit passed.
+    static QString superato(const StimaImportazione& stima);
+    static QString superatoByte(qint64 byte);
+};
+
+// Thrown by the progress step when the user pressed "Annulla".
+struct ImportazioneAnnullata {
+};
+
+// The progress of the import under way: every converted entity counts one
+// step; a few times a second the bar and the label move and events are
+// processed (the drawing is built outside the scene, so nothing of the plan
+// repaints), and a press of "Annulla" ends the import.
+namespace AvanzamentoImport {
+void passo();
+}
 
 // Turns the chosen layout of a drawing into an imported-drawing layer under
 // a floor: a "DXFRoot" group with one group per drawing layer, the dashed
@@ -92,10 +133,14 @@ private:
     QHash<QString, CustomGraphicFloor*> m_layer;
     QProgressBar* m_barra;
     QLabel* m_etichetta;
+    QPushButton* m_annulla;
     QCoreApplication* m_app;
     CustomGraphicFloor* m_piano;
     QString m_percorso;
     OdString m_nomeBloccoLayout;
     CustomGraphicFloor* m_radice = nullptr;
+    // Built apart from the scene and attached whole when complete; a build
+    // cut short by an error or by "Annulla" leaves nothing behind.
+    DXFGraphicsItem* m_livello = nullptr;
     int m_contatoreLocale = 0;  // when the scene has no window
 };

@@ -36,13 +36,21 @@ QPen pennaDi(OdDbEntity* entity)
     return penna;
 }
 
+// The drawing is built apart from the scene, which joins it when whole.
 Scene* scenaDi(CustomGraphicFloor* parent)
 {
-    return dynamic_cast<Scene*>(parent->scene());
+    if (auto* s = dynamic_cast<Scene*>(parent->scene()))
+        return s;
+    return g_scenaImport;
 }
 
+// The grips of an import are made when first needed (Scene::
+// maniglieDxfSeMancano): hundreds of thousands of them would double the
+// items of a large drawing for the few the pointer ever comes near.
 void maniglie(QGraphicsPathItem* item, CustomGraphicFloor* parent)
 {
+    if (g_scenaImport)
+        return;
     if (Scene* s = scenaDi(parent))
         s->dxfGraphicsPathAddHndles(item);
 }
@@ -119,8 +127,10 @@ void OdDbLine_Dumper::dump(OdDbEntity* entity, int, CustomGraphicFloor* parent) 
     linea->getStartPoint(a);
     linea->getEndPoint(b);
     auto* item = new QGraphicsLineItem(QLineF(mappa(a), mappa(b)), parent);
-    if (Scene* s = scenaDi(parent))
-        s->dxfLineAddHandles(item);
+    if (!g_scenaImport) {
+        if (Scene* s = scenaDi(parent))
+            s->dxfLineAddHandles(item);
+    }
     item->setPen(pennaDi(entity));
 }
 
@@ -204,14 +214,12 @@ void OdDbSpline_Dumper::dump(OdDbEntity* entity, int, CustomGraphicFloor* parent
     auto* spline = OdDbSpline::cast(entity);
     if (!spline)
         return;
-    int grado = 0;
-    std::vector<OdGePoint3d> controllo;
-    std::vector<double> nodi, pesi;
-    spline->getNurbsData(grado, controllo, nodi, pesi);
     double t0 = 0.0, t1 = 0.0;
     spline->getStartParam(t0);
     spline->getEndParam(t1);
-    const double n = double(controllo.size());
-    const double passo = n > 0.0 ? (t1 - t0) / (n * 20.0) : 0.0;
+    const double n = double(spline->m_controllo.size());
+    // Twenty points per control point, up to a number the plan shows well at
+    // any zoom: the item's outline is stroked whole whenever Qt measures it.
+    const double passo = n > 0.0 ? std::max((t1 - t0) / (n * 20.0), (t1 - t0) / massimoCampioniSpline) : 0.0;
     percorsoSotto(campiona(spline, passo), entity, parent);
 }

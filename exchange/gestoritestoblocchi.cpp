@@ -1,14 +1,10 @@
 #include <QCoreApplication>
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
-#include <QLabel>
 #include <QPen>
-#include <QProgressBar>
-#include <QStatusBar>
 #include <QTransform>
 
 #include <algorithm>
@@ -133,48 +129,6 @@ struct ContestoFrammenti {
     OdDbEntity* entita;
     CustomGraphicFloor* genitore;
 };
-
-// The document window of an import, as the parent object of the scene.
-MainWindow* finestraDi(QGraphicsItem* item)
-{
-    QGraphicsScene* scena = item ? item->scene() : nullptr;
-    return scena ? qobject_cast<MainWindow*>(scena->parent()) : nullptr;
-}
-
-// The builder's progress step for an entity inside a block: whole
-// percentages of the bar's maximum, events processed only when the shown
-// percentage changes. Without the builder's widgets nothing is shown.
-void passoAvanzamento(MainWindow* finestra)
-{
-    if (!finestra || !finestra->statusBar())
-        return;
-    auto* barra = finestra->statusBar()->findChild<QProgressBar*>(QStringLiteral("ProgressBar"));
-    auto* etichetta = finestra->statusBar()->findChild<QLabel*>(QStringLiteral("StatusLabel"));
-    if (!barra || !etichetta || barra->maximum() <= 0)
-        return;
-    const int m = barra->maximum();
-    const int nuovo = int(qint64(finestra->contatoreImport) * 100 / m);
-    const int vecchio = int(qint64(barra->value()) * 100 / m);
-    if (nuovo == vecchio)
-        return;
-    barra->setValue(finestra->contatoreImport);
-    etichetta->setText(QStringLiteral("%1 %").arg(nuovo));
-    // Block entities count once per insert, past the bar's maximum: then the
-    // percentage changes at every entity, and a repaint of the whole plan
-    // each time would make an import quadratic.
-    // The wait grows to ten times what the last round took, so that the
-    // repaints of a plan that grows take a tenth of the import at most.
-    static QElapsedTimer ultimoGiro;
-    static qint64 attesa = 100;
-    if (ultimoGiro.isValid() && ultimoGiro.elapsed() < attesa)
-        return;
-    QElapsedTimer durata;
-    durata.start();
-    if (QCoreApplication* app = QCoreApplication::instance())
-        app->processEvents();
-    attesa = std::max<qint64>(100, 10 * durata.elapsed());
-    ultimoGiro.start();
-}
 
 // What the by-block entities of an insert's block inherit from it.
 void ereditaProprieta(OdDbBlockReference* inserto)
@@ -428,7 +382,6 @@ void OdDbBlockReference_Dumper::dump(OdDbEntity* entity, int level, CustomGraphi
     matrice.translate(-b.x * gScale, b.y * gScale);
     gruppo->setTransform(matrice);
 
-    MainWindow* finestra = finestraDi(parent);
     aperti.push_back(idBlocco);
     for (const OdDbObjectId& id : blocco->entita()) {
         auto* e = OdDbEntity::cast(id.openObject());
@@ -450,9 +403,7 @@ void OdDbBlockReference_Dumper::dump(OdDbEntity* entity, int level, CustomGraphi
         }
         if (!g_limiti.prendi())
             break;
-        passoAvanzamento(finestra);
-        if (finestra)
-            ++finestra->contatoreImport;
+        AvanzamentoImport::passo();
         if (gestore)
             gestore->dump(e, level, gruppo);
     }

@@ -47,47 +47,90 @@ OdDbHandle OdDbObjectId::getHandle() const
 
 OdResult OdDbBlockTableRecord::getGeomExtents(OdGeExtents3d& estensione) const
 {
-    // Nested inserts can multiply without end in a damaged drawing: the walk
-    // visits a bounded number of entities in all.
-    qint64 budget = 2000000;
-    return estensioneLimitata(estensione, 0, budget);
+    EstensioniBlocchi contesto;
+    return estensioneLimitata(estensione, 0, contesto);
 }
 
-OdResult OdDbBlockTableRecord::estensioneLimitata(OdGeExtents3d& estensione, int profondita, qint64& budget) const
+OdResult OdDbBlockTableRecord::estensioneLimitata(OdGeExtents3d& estensione, int profondita,
+                                                  EstensioniBlocchi& contesto) const
 {
-    OdGeExtents3d somma;
-    if (profondita > 32)
+    EstensioniBlocchi::Voce& voce = contesto.blocchi[m_id.indice()];
+    // A block inside itself has no box of its own.
+    if (voce.inCorso || profondita > 32)
         return eInvalidExtents;
-    for (const OdDbObjectId& id : m_entita) {
-        if (--budget < 0)
-            break;
-        auto* e = OdDbEntity::cast(id.openObject());
-        if (!e)
-            continue;
-        OdGeExtents3d parte;
-        const auto* inserto = OdDbBlockReference::cast(e);
-        const OdResult r = inserto ? inserto->estensioneLimitata(parte, profondita + 1, budget) : e->getGeomExtents(parte);
-        if (r == eOk)
-            somma.addExt(parte);
+    if (!voce.fatta) {
+        voce.inCorso = true;
+        OdGeExtents3d somma;
+        for (const OdDbObjectId& id : m_entita) {
+            if (--contesto.budget < 0)
+                break;
+            auto* e = OdDbEntity::cast(id.openObject());
+            if (!e)
+                continue;
+            OdGeExtents3d parte;
+            const auto* inserto = OdDbBlockReference::cast(e);
+            const OdResult r = inserto ? inserto->estensioneLimitata(parte, profondita + 1, contesto)
+                                       : e->getGeomExtents(parte);
+            if (r == eOk)
+                somma.addExt(parte);
+        }
+        // The map's nodes stay where they are as it grows.
+        voce.inCorso = false;
+        voce.fatta = true;
+        voce.esito = somma.isValid() ? eOk : eInvalidExtents;
+        voce.estensione = somma;
     }
-    if (!somma.isValid())
+    if (voce.esito != eOk)
         return eInvalidExtents;
-    estensione = somma;
+    estensione = voce.estensione;
     return eOk;
+}
+
+namespace {
+QString chiaveNome(const OdString& nome)
+{
+    return QString::fromUcs4(nome.data(), int(nome.size())).toCaseFolded();
+}
+}  // namespace
+
+OdDbObjectId OdDbSymbolTable::cercaInOrdine(const QString& chiave) const
+{
+    for (const OdDbObjectId& id : m_record) {
+        auto* r = OdDbSymbolTableRecord::cast(id.openObject());
+        if (r && chiaveNome(r->getName()) == chiave)
+            return id;
+    }
+    return OdDbObjectId();
 }
 
 OdDbObjectId OdDbSymbolTable::getAt(const OdString& nome) const
 {
-    const QString cercato = QString::fromUcs4(nome.data(), int(nome.size()));
-    for (const OdDbObjectId& id : m_record) {
-        auto* r = OdDbSymbolTableRecord::cast(id.openObject());
-        if (!r)
-            continue;
-        const OdString n = r->getName();
-        if (QString::fromUcs4(n.data(), int(n.size())).compare(cercato, Qt::CaseInsensitive) == 0)
-            return id;
+    const QString chiave = chiaveNome(nome);
+    // Records are appended as a drawing is read: only the new ones join the
+    // index, each under its name unless an earlier record holds it.
+    const bool stessoInizio = !m_record.empty() && m_record.front() == m_primoIndicizzato;
+    if (m_recordIndicizzati > m_record.size() || (m_recordIndicizzati > 0 && !stessoInizio)) {
+        m_indice.clear();
+        m_recordIndicizzati = 0;
     }
-    return OdDbObjectId();
+    for (; m_recordIndicizzati < m_record.size(); ++m_recordIndicizzati) {
+        const OdDbObjectId& id = m_record[m_recordIndicizzati];
+        if (auto* r = OdDbSymbolTableRecord::cast(id.openObject())) {
+            const QString k = chiaveNome(r->getName());
+            if (!m_indice.contains(k))
+                m_indice.insert(k, id);
+        }
+    }
+    if (!m_record.empty())
+        m_primoIndicizzato = m_record.front();
+    const auto it = m_indice.constFind(chiave);
+    if (it == m_indice.constEnd())
+        return OdDbObjectId();
+    // A record renamed or erased since the index was made: the plain walk.
+    auto* r = OdDbSymbolTableRecord::cast(it.value().openObject());
+    if (!r || chiaveNome(r->getName()) != chiave)
+        return cercaInOrdine(chiave);
+    return it.value();
 }
 
 const char* OdDb::DwgVersionToStr(DwgVersion v)

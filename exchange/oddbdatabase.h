@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "exchange/odbase.h"
@@ -124,6 +126,20 @@ public:
     bool m_corsivo = false;
 };
 
+// The walk of the extents of nested blocks: each block is measured once and
+// its box transformed for every insert of it, and the walk visits a bounded
+// number of entities in all.
+struct EstensioniBlocchi {
+    struct Voce {
+        bool inCorso = false;
+        bool fatta = false;
+        OdResult esito = eInvalidExtents;
+        OdGeExtents3d estensione;
+    };
+    qint64 budget = 2000000;
+    std::unordered_map<int, Voce> blocchi;
+};
+
 // A block: its entities in their order, its base point and, for a layout's
 // block, the layout it belongs to.
 class OdDbBlockTableRecord : public OdDbSymbolTableRecord
@@ -137,7 +153,7 @@ public:
     // The box of the block's entities (inserts included, nested to a bounded
     // depth); eInvalidExtents when nothing of it has a place.
     OdResult getGeomExtents(OdGeExtents3d& estensione) const;
-    OdResult estensioneLimitata(OdGeExtents3d& estensione, int profondita, qint64& budget) const;
+    OdResult estensioneLimitata(OdGeExtents3d& estensione, int profondita, EstensioniBlocchi& contesto) const;
 
     std::vector<OdDbObjectId> m_entita;
     OdGePoint3d m_origine;
@@ -151,9 +167,16 @@ public:
     OD_DICHIARA_CLASSE(OdDbSymbolTable)
     const std::vector<OdDbObjectId>& record() const { return m_record; }
     // The record of that name, compared without regard to case as drawings
-    // do; null when there is none.
+    // do; null when there is none. Looked up through an index of the names,
+    // so a drawing of thousands of layers costs no scan per entity.
     OdDbObjectId getAt(const OdString& nome) const;
     std::vector<OdDbObjectId> m_record;
+
+private:
+    OdDbObjectId cercaInOrdine(const QString& chiave) const;
+    mutable QHash<QString, OdDbObjectId> m_indice;
+    mutable size_t m_recordIndicizzati = 0;
+    mutable OdDbObjectId m_primoIndicizzato;
 };
 
 class OdDbLayout : public OdDbObject

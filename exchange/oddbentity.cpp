@@ -115,6 +115,14 @@ OdResult OdDbLine::getPointAtParam(double param, OdGePoint3d& punto) const
     return eOk;
 }
 
+OdResult OdDbLine::getGeomExtents(OdGeExtents3d& e) const
+{
+    e = OdGeExtents3d();
+    e.addPoint(m_inizio);
+    e.addPoint(m_fine);
+    return eOk;
+}
+
 OdResult OdDbCircle::getStartParam(double& p) const { p = 0.0; return eOk; }
 OdResult OdDbCircle::getEndParam(double& p) const { p = duePi; return eOk; }
 OdResult OdDbCircle::getPointAtParam(double t, OdGePoint3d& p) const
@@ -241,9 +249,23 @@ bool OdDbSpline::datiCoerenti() const
     return m_nodi[size_t(m_grado)] < m_nodi[n];
 }
 
+bool OdDbSpline::coerentiInMemoria() const
+{
+    const Verifica attuale{m_grado, m_nodi.data(), m_controllo.data(), m_pesi.data(),
+                           m_nodi.size(), m_controllo.size(), m_pesi.size(), false};
+    Verifica& v = m_verifica;
+    if (v.grado != attuale.grado || v.nodi != attuale.nodi || v.controllo != attuale.controllo
+        || v.pesi != attuale.pesi || v.quantiNodi != attuale.quantiNodi
+        || v.quantiControllo != attuale.quantiControllo || v.quantiPesi != attuale.quantiPesi) {
+        v = attuale;
+        v.coerenti = datiCoerenti();
+    }
+    return v.coerenti;
+}
+
 OdResult OdDbSpline::getStartParam(double& p) const
 {
-    if (!datiCoerenti())
+    if (!coerentiInMemoria())
         return eDegenerateGeometry;
     p = m_nodi[size_t(m_grado)];
     return eOk;
@@ -251,7 +273,7 @@ OdResult OdDbSpline::getStartParam(double& p) const
 
 OdResult OdDbSpline::getEndParam(double& p) const
 {
-    if (!datiCoerenti())
+    if (!coerentiInMemoria())
         return eDegenerateGeometry;
     p = m_nodi[m_controllo.size()];
     return eOk;
@@ -259,16 +281,18 @@ OdResult OdDbSpline::getEndParam(double& p) const
 
 OdResult OdDbSpline::getPointAtParam(double t, OdGePoint3d& punto) const
 {
-    if (!datiCoerenti())
+    if (!coerentiInMemoria())
         return eDegenerateGeometry;
     const int p = m_grado;
     const int n = int(m_controllo.size());
     const double a = m_nodi[size_t(p)], b = m_nodi[size_t(n)];
     if (!(t >= a && t <= b))
         return eInvalidInput;
-    int k = p;
-    while (k < n - 1 && m_nodi[size_t(k + 1)] <= t)
-        ++k;
+    // The span: the last k in [p, n - 1] with knot k <= t, by bisection of
+    // the knots, which are in order.
+    const auto primo = m_nodi.begin() + (p + 1);
+    const auto ultimo = m_nodi.begin() + n;
+    const int k = p + int(std::upper_bound(primo, ultimo, t) - primo);
     // De Boor on homogeneous points, so that weights give the rational curve.
     std::vector<double> d(size_t(4 * (p + 1)));
     for (int j = 0; j <= p; ++j) {
@@ -317,15 +341,15 @@ OdResult OdDbMText::getGeomExtents(OdGeExtents3d& e) const
 
 OdResult OdDbBlockReference::getGeomExtents(OdGeExtents3d& e) const
 {
-    qint64 budget = 2000000;
-    return estensioneLimitata(e, 0, budget);
+    EstensioniBlocchi contesto;
+    return estensioneLimitata(e, 0, contesto);
 }
 
-OdResult OdDbBlockReference::estensioneLimitata(OdGeExtents3d& e, int profondita, qint64& budget) const
+OdResult OdDbBlockReference::estensioneLimitata(OdGeExtents3d& e, int profondita, EstensioniBlocchi& contesto) const
 {
     auto* blocco = OdDbBlockTableRecord::cast(m_blocco.openObject());
     OdGeExtents3d interno;
-    if (!blocco || blocco->estensioneLimitata(interno, profondita, budget) != eOk)
+    if (!blocco || blocco->estensioneLimitata(interno, profondita, contesto) != eOk)
         return eInvalidExtents;
     const OdGePoint3d o = blocco->origin();
     const double c = std::cos(m_rotazione), s = std::sin(m_rotazione);

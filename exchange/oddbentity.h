@@ -68,6 +68,7 @@ public:
     OdResult getStartParam(double& p) const override;
     OdResult getEndParam(double& p) const override;
     OdResult getPointAtParam(double param, OdGePoint3d& punto) const override;
+    OdResult getGeomExtents(OdGeExtents3d& e) const override;
     OdGePoint3d m_inizio;
     OdGePoint3d m_fine;
 };
@@ -179,6 +180,20 @@ public:
     std::vector<double> m_nodi;
     std::vector<OdGePoint3d> m_controllo;
     std::vector<double> m_pesi;
+
+private:
+    // The verdict of datiCoerenti for the data as they were when it was
+    // given: a curve sampled at thousands of parameters checks its knots once.
+    struct Verifica {
+        int grado = -1;
+        const void* nodi = nullptr;
+        const void* controllo = nullptr;
+        const void* pesi = nullptr;
+        size_t quantiNodi = 0, quantiControllo = 0, quantiPesi = 0;
+        bool coerenti = false;
+    };
+    bool coerentiInMemoria() const;
+    mutable Verifica m_verifica;
 };
 
 class OdDbPoint : public OdDbEntity
@@ -304,7 +319,7 @@ public:
     double rotation() const { return m_rotazione; }
     const std::vector<OdDbObjectId>& attributi() const { return m_attributi; }
     OdResult getGeomExtents(OdGeExtents3d& e) const override;
-    OdResult estensioneLimitata(OdGeExtents3d& e, int profondita, qint64& budget) const;
+    OdResult estensioneLimitata(OdGeExtents3d& e, int profondita, EstensioniBlocchi& contesto) const;
 
     OdString m_nomeBlocco;
     OdDbObjectId m_blocco;

@@ -8,6 +8,7 @@
 #include <QUndoStack>
 
 #include "app/mainwindow.h"
+#include "catturadialoghi.h"
 #include "catturadialoghifile.h"
 #include "catturamessaggi.h"
 #include "editor/scene.h"
@@ -30,6 +31,8 @@ class TestOstili : public QObject
 private slots:
     void apri_data();
     void apri();
+    void importaDxf_data();
+    void importaDxf();
 };
 
 namespace {
@@ -78,7 +81,8 @@ void TestOstili::apri_data()
     const QFileInfoList file = cartella.entryInfoList(QDir::Files, QDir::Name);
     QVERIFY(file.size() >= 10);
     for (const QFileInfo& f : file)
-        QTest::newRow(qPrintable(f.fileName())) << f.absoluteFilePath();
+        if (!f.fileName().startsWith(QLatin1String("dxf_")))
+            QTest::newRow(qPrintable(f.fileName())) << f.absoluteFilePath();
 }
 
 void TestOstili::apri()
@@ -131,6 +135,49 @@ void TestOstili::apri()
         QVERIFY(Stato::di(w) == prima);
         QCOMPARE(testoAperto->parentItem(), w.piani.first());
     }
+}
+
+// Drawings through "Importa DWG-DXF", the options dialog accepted: one whose
+// name holds "rifiutato" is refused with one box before anything is built,
+// and leaves the project as it was; one that holds "importato" lays its layer
+// under the floor. Either way within a bounded time.
+void TestOstili::importaDxf_data()
+{
+    QTest::addColumn<QString>("percorso");
+    const QDir cartella(QFINDTESTDATA("../data/ostili"));
+    for (const QFileInfo& f : cartella.entryInfoList({QStringLiteral("dxf_*")}, QDir::Files, QDir::Name))
+        QTest::newRow(qPrintable(f.fileName())) << f.absoluteFilePath();
+}
+
+void TestOstili::importaDxf()
+{
+    QFETCH(QString, percorso);
+    const QString nome = QFileInfo(percorso).fileName();
+    const bool rifiutato = nome.contains(QLatin1String("rifiutato"));
+    QVERIFY(rifiutato || nome.contains(QLatin1String("importato")));
+
+    MainWindow w;
+    w.setWindowModified(false);
+    CustomGraphicFloor* piano = w.piani.at(w.pianoCorrente - 1);
+    const Stato prima = Stato::di(w);
+    const int figli = piano->childItems().size();
+    CatturaMessaggi messaggi(QMessageBox::Ok);
+    CatturaDialoghiFile file({percorso});
+    CatturaDialoghi dialoghi;
+    QElapsedTimer tempo;
+    tempo.start();
+    w.ui->actionDWG_DXF->trigger();
+    QVERIFY2(tempo.elapsed() < 5000, qPrintable(QString::number(tempo.elapsed())));
+    QCOMPARE(dialoghi.quanti(), 1);
+    if (rifiutato) {
+        QCOMPARE(messaggi.quanti(), 1);
+        QVERIFY(messaggi.boxes().first().informativo.contains(QStringLiteral("limite")));
+        QVERIFY(Stato::di(w) == prima);
+    } else {
+        QCOMPARE(piano->childItems().size(), figli + 1);
+        QVERIFY(w.isWindowModified());
+    }
+    QVERIFY(w.isEnabled());
 }
 
 PILASTRIX_TEST_MAIN(TestOstili)

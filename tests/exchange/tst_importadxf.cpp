@@ -9,7 +9,10 @@
 #include <QStatusBar>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cmath>
 
@@ -56,6 +59,8 @@ private slots:
     void fileIllegibile();
     void unaImportazioneAllaVolta();
     void copieDanneggiateCostruite();
+    void annullaDuranteLaCostruzione();
+    void dueVolteSenzaScansioni();
 };
 
 namespace {
@@ -187,6 +192,11 @@ void TestImportaDxf::lineaConManiglie()
     QVERIFY(linea);
     QCOMPARE(linea->line(), QLineF(100, -200, 300, -400));
     QCOMPARE(linea->parentItem(), gruppo(radice(l), "MURI"));
+    // Grips are made when first needed: the pointer near the line's end
+    // makes them, and snaps to the end.
+    QVERIFY(linea->childItems().isEmpty());
+    const QPointF fine = linea->mapToScene(linea->line().p2());
+    QCOMPARE(w.scene->aggiustaPunto(fine + QPointF(0.5, -0.5)), fine);
     QVector<QPointF> maniglie;
     for (QGraphicsItem* f : linea->childItems())
         maniglie << f->pos();
@@ -221,7 +231,10 @@ void TestImportaDxf::percorsi()
     QVERIFY(p);
     QCOMPARE(testoPunti(punti(p->path())), attesi);
     QCOMPARE(p->zValue(), z);
-    // One grip per point of the outline.
+    // One grip per point of the outline, once the curve is selected.
+    QVERIFY(p->childItems().isEmpty());
+    p->setFlag(QGraphicsItem::ItemIsSelectable);
+    p->setSelected(true);
     QCOMPARE(p->childItems().size(), p->path().toFillPolygon().size());
 }
 
@@ -585,6 +598,88 @@ void TestImportaDxf::copieDanneggiateCostruite()
     QVERIFY(costruite > 0);
     QVERIFY(!OdDbEntity_Dumper::desc());
     QVERIFY2(tempo.elapsed() < 120000, "le copie danneggiate hanno preso troppo tempo");
+}
+
+namespace {
+
+QByteArray molteLinee(int n, int layer = 1)
+{
+    QByteArray tabella;
+    for (int k = 0; k < layer; ++k)
+        tabella += "0\nLAYER\n2\nL" + QByteArray::number(k) + "\n70\n0\n62\n7\n";
+    QByteArray e;
+    e.reserve(n * 60);
+    for (int i = 0; i < n; ++i)
+        e += "0\nLINE\n8\nL" + QByteArray::number(i % layer) + "\n10\n" + QByteArray::number(i % 500) + "\n20\n"
+             + QByteArray::number(i / 500) + "\n11\n" + QByteArray::number(i % 500 + 0.5) + "\n21\n"
+             + QByteArray::number(i / 500) + "\n";
+    return dxf(e, tabella);
+}
+
+}  // namespace
+
+void TestImportaDxf::annullaDuranteLaCostruzione()
+{
+    // "Annulla" beside the bar, pressed while the drawing is built: the
+    // import ends, nothing joins the floor, no box, the project as it was.
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("grande.dxf"));
+    QFile f(percorso);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(molteLinee(60000));
+    f.close();
+    MainWindow w;
+    w.setWindowModified(false);
+    CustomGraphicFloor* piano = w.piani.at(w.pianoCorrente - 1);
+    const int prima = w.scene->items().size();
+    CatturaDialoghiFile file_({percorso});
+    CatturaMessaggi messaggi;
+    bool premuto = false, restoBloccato = false;
+    CatturaDialoghi dialoghi([&](QDialog&) {
+        // Runs at the first progress step that processes events.
+        QTimer::singleShot(0, &w, [&] {
+            auto* annulla = w.statusBar()->findChild<QPushButton*>(QStringLiteral("AnnullaImportazione"));
+            restoBloccato = !w.centralWidget()->isEnabled() && !w.menuBar()->isEnabled();
+            if (annulla && annulla->isEnabled()) {
+                annulla->click();
+                premuto = true;
+            }
+        });
+        return int(QDialog::Accepted);
+    });
+    w.ui->actionDWG_DXF->trigger();
+    QVERIFY(premuto);
+    QVERIFY(restoBloccato);
+    QCOMPARE(livelli(piano), 0);
+    QCOMPARE(w.scene->items().size(), prima);
+    QCOMPARE(messaggi.quanti(), 0);
+    QVERIFY(!w.isWindowModified());
+    QVERIFY(w.centralWidget()->isEnabled() && w.menuBar()->isEnabled());
+    QVERIFY(!w.statusBar()->findChild<QPushButton*>(QStringLiteral("AnnullaImportazione")));
+    QVERIFY(!OdDbEntity_Dumper::desc());
+    QVERIFY(!MainWindow::importInCorso());
+    // The next import runs whole.
+    CatturaDialoghiFile ancora({percorso});
+    dialoghi.rispondi(CatturaDialoghi::accetta);
+    w.ui->actionDWG_DXF->trigger();
+    QCOMPARE(livelli(piano), 1);
+}
+
+void TestImportaDxf::dueVolteSenzaScansioni()
+{
+    // Ten times the lines, over ten times the layers, take about ten times
+    // as long: no lookup scans the layers, no grip waits on the scene.
+    MainWindow w;
+    auto tempo = [&](int n, int layer) {
+        QElapsedTimer t;
+        t.start();
+        costruisci(w, molteLinee(n, layer), 1.0);
+        return std::max<qint64>(t.elapsed(), 1);
+    };
+    tempo(2000, 30);  // warm
+    const qint64 piccolo = tempo(3000, 30);
+    const qint64 grande = tempo(30000, 300);
+    QVERIFY2(grande < 25 * piccolo + 200, qPrintable(QStringLiteral("%1 ms contro %2 ms").arg(grande).arg(piccolo)));
 }
 
 PILASTRIX_TEST_MAIN(TestImportaDxf)

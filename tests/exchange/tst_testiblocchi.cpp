@@ -53,6 +53,7 @@ private slots:
     void attributiDelProprioInserto();
     void cicliELimite_data();
     void cicliELimite();
+    void alberoOltreIlBudget();
     void copieDanneggiate();
     void sottofondoArchitettonico();
 };
@@ -601,31 +602,36 @@ void TestTestiBlocchi::attributiDelProprioInserto()
 
 void TestTestiBlocchi::cicliELimite_data()
 {
-    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("dati");
     QTest::addColumn<qint64>("massimo");
     QTest::addColumn<int>("linee");
     QTest::addColumn<QString>("avviso");
+    QFile f(fixture("blocco_ricorsivo.dxf"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
     // A inserts itself; B and C insert each other: each stops at the repeat.
-    QTest::newRow("ricorsivo") << "blocco_ricorsivo.dxf" << qint64(0) << 2 << "2 inserimenti";
-    // 2^24 copies unbounded: the budget ends the tree.
-    QTest::newRow("albero doppio, limite piccolo") << "blocchi_doppi.dxf" << qint64(1000) << -1 << "1000";
-    QTest::newRow("albero doppio, limite predefinito") << "blocchi_doppi.dxf" << qint64(0) << -1
-                                                       << QString::number(LimitiImportazione::massimoPredefinito);
+    QTest::newRow("ricorsivo") << f.readAll() << qint64(0) << 2 << "2 inserimenti";
+    // 3,000 lines through a block inserted 30 times: within the import's
+    // budget, the limit set on the builder ends the tree.
+    QByteArray linee;
+    for (int i = 0; i < 100; ++i)
+        linee += QStringLiteral("0\nLINE\n8\n0\n10\n%1\n20\n0\n11\n%1\n21\n1\n").arg(i).toLatin1();
+    QByteArray inserti;
+    for (int i = 0; i < 30; ++i)
+        inserti += QStringLiteral("0\nINSERT\n8\n0\n2\nL\n10\n0\n20\n%1\n").arg(2 * i).toLatin1();
+    QTest::newRow("albero, limite piccolo") << dxf(inserti, blocco("L", linee)) << qint64(1000) << -1 << "1000";
 }
 
 void TestTestiBlocchi::cicliELimite()
 {
-    QFETCH(QString, file);
+    QFETCH(QByteArray, dati);
     QFETCH(qint64, massimo);
     QFETCH(int, linee);
     QFETCH(QString, avviso);
-    QFile f(fixture(file));
-    QVERIFY(f.open(QIODevice::ReadOnly));
     MainWindow w;
     CatturaMessaggi messaggi;
     QElapsedTimer tempo;
     tempo.start();
-    DXFGraphicsItem* l = costruisci(w, f.readAll(), 1.0, massimo);
+    DXFGraphicsItem* l = costruisci(w, dati, 1.0, massimo);
     QVERIFY(tempo.elapsed() < 60000);
     const auto x = tutti<QGraphicsLineItem>(radice(l));
     const qint64 limite = massimo > 0 ? massimo : LimitiImportazione::massimoPredefinito;
@@ -643,6 +649,35 @@ void TestTestiBlocchi::cicliELimite()
     l = costruisci(w, dxf("0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n"), 1.0);
     QCOMPARE(tutti<QGraphicsLineItem>(radice(l)).size(), 1);
     QCOMPARE(messaggi.quanti(), 0);
+}
+
+void TestTestiBlocchi::alberoOltreIlBudget()
+{
+    // 2^24 copies of a line: refused before anything is built, with the
+    // limit named.
+    QFile f(fixture("blocchi_doppi.dxf"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    MainWindow w;
+    CustomGraphicFloor* piano = w.piani.at(w.pianoCorrente - 1);
+    const int prima = piano->childItems().size();
+    QElapsedTimer tempo;
+    tempo.start();
+    QString errore;
+    const auto db = LetturaDxf::leggi(f.readAll());
+    ExProtocolExtension registro;
+    registro.initialize();
+    try {
+        DbDumper d(w.scene, piano, w.statusBar(), QCoreApplication::instance(), QStringLiteral("doppi.dxf"), 1.0,
+                   OdString("*Model_Space"));
+        d.dump(db.get(), 0);
+    } catch (const OdError& e) {
+        errore = e.description();
+    }
+    registro.uninitialize();
+    QVERIFY(tempo.elapsed() < 2000);
+    QVERIFY2(errore.contains(QLocale(QLocale::Italian).toString(qint64(BudgetImportazione::massimoEntita))),
+             qPrintable(errore));
+    QCOMPARE(piano->childItems().size(), prima);
 }
 
 void TestTestiBlocchi::copieDanneggiate()
