@@ -17,6 +17,7 @@
 #include "exchange/oddbentity_dumper.h"
 #include "model/customgraphicfloor.h"
 #include "model/dxfgraphicsitem.h"
+#include "model/registro.h"
 
 double gScale = 1.0;
 OdCmColor g_currentColor;
@@ -67,7 +68,7 @@ DbDumper::~DbDumper()
     delete m_etichetta;
     if (m_app)
         m_app->processEvents();
-    qDebug() << "Destroy Dumper";
+    qCDebug(registroDxf) << "Destroy Dumper";
 }
 
 void DbDumper::dump(OdDbDatabase* db, int indent)
@@ -115,7 +116,7 @@ void DbDumper::dumpBlocks(OdDbDatabase* db, int indent)
             const QRectF r(s * estensione.minPoint.x, -s * estensione.minPoint.y,
                            s * (estensione.maxPoint.x - estensione.minPoint.x),
                            s * (estensione.minPoint.y - estensione.maxPoint.y));
-            qDebug() << r;
+            qCDebug(registroDxf) << r;
             cornice->setRect(r);
             cornice->setAcceptedMouseButtons(Qt::NoButton);
         } else {

@@ -4,6 +4,7 @@
 
 #include "exchange/oddbentity.h"
 #include "exchange/oddbentity_dumper.h"
+#include "model/registro.h"
 
 namespace {
 OdRxClass* g_descEntita = nullptr;
@@ -114,7 +115,7 @@ struct EntityDumperSet {
 
 ExProtocolExtension::~ExProtocolExtension()
 {
-    qDebug() << "~ExProtocolExtension()";
+    qCDebug(registroDxf) << "~ExProtocolExtension()";
 }
 
 void ExProtocolExtension::initialize()
@@ -137,7 +138,7 @@ void ExProtocolExtension::initialize()
 
 void ExProtocolExtension::uninitialize()
 {
-    qDebug() << "ExProtocolExtension::uninitialize()";
+    qCDebug(registroDxf) << "ExProtocolExtension::uninitialize()";
     if (!m_gestori)
         return;
     OdRxClass* entita = OdDbEntity_Dumper::desc();

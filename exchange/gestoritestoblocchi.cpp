@@ -20,6 +20,7 @@
 #include "exchange/oddbentity.h"
 #include "exchange/oddbentity_dumper.h"
 #include "model/customgraphicfloor.h"
+#include "model/registro.h"
 
 // Texts become plain simple-text items: they lay out their characters and
 // nothing else, so no text of a drawing can ask for an image, a style sheet
@@ -75,7 +76,7 @@ QString testoDefinizione(const OdDbAttributeDefinition* definizione)
     if (bloccoId.isNull() || !blocco)
         return QStringLiteral("????");
     const bool layout = blocco->isLayout();
-    qDebug() << "isLayout==" << (layout ? "true" : "false");
+    qCDebug(registroDxf) << "isLayout==" << (layout ? "true" : "false");
     if (!definizione->isConstant()) {
         if (!g_attributeText.empty()) {
             const OdString t = g_attributeText.front();

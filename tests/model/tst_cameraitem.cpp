@@ -14,6 +14,7 @@
 #include "editor/camerahandle.h"
 #include "editor/scene.h"
 #include "model/customluceitem.h"
+#include "model/registro.h"
 #include "model/tipoelemento.h"
 #include "testmain.h"
 
@@ -213,12 +214,18 @@ void TestCameraItem::riallineaManiglie()
     c.setLine(nuova);
     QCOMPARE(maniglia(c, 0)->pos(), lineaProva.p1());
 
+    // The trace of the item it leaves alone, with its area switched on
+    // whatever the environment's rules say.
+    auto& traccia = const_cast<QLoggingCategory&>(registroModello());
+    const bool primaAcceso = traccia.isDebugEnabled();
+    traccia.setEnabled(QtDebugMsg, true);
     QTest::ignoreMessage(QtDebugMsg, "tipo elemento non trattato: 65545");
     c.updateHandle();
     QCOMPARE(maniglia(c, 0)->pos(), nuova.p1());
     QCOMPARE(maniglia(c, 1)->pos(), nuova.p2());
     QCOMPARE(estraneo->pos(), QPointF(1, 2));
     QCOMPARE(figlio->pos(), QPointF(7, 8));
+    traccia.setEnabled(QtDebugMsg, primaAcceso);
 }
 
 void TestCameraItem::recordBytes()
