@@ -94,8 +94,13 @@ void FinestraTesto::collegaVista(QTextBrowser* vista, const QString& filtroHtml)
 void FinestraTesto::scriviSenzaImpaginare(const std::function<void()>& scrivi)
 {
     QTextDocument* documento = m_vista->document();
-    documento->setPageSize(QSizeF());
+    // A null page (0 by 0, not an invalid one) is what leaves the text unlaid.
+    documento->setPageSize(QSizeF(0, 0));
     scrivi();
+    // The reader starts from the top; the cursor goes there while nothing
+    // is laid out, as moving it from the end would lay out all the text
+    // before it at once.
+    m_vista->moveCursor(QTextCursor::Start);
     documento->setPageSize(QSizeF(larghezzaTesto(), -1));
 }
 
