@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 #include "app/messaggi.h"
+#include "model/registro.h"
 
 const char* const Assistant::spazioNomi = "com.valtorbanca.pilastrix.4";
 
@@ -74,7 +75,7 @@ bool Assistant::startAssistant()
     const QString app = programma();
     const QStringList args = argomenti(fileCollezione());
     proc->start(app, args, QIODevice::ReadWrite);
-    qDebug() << "assistant" << app << args;
+    qCDebug(registroAvvio) << "assistant" << app << args;
     if (!proc->waitForStarted(30000)) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Simple Text Viewer"),
                         QStringLiteral("Unable to launch Qt Assistant (%1)").arg(app), QMessageBox::Ok);

@@ -9,6 +9,7 @@
 
 #include "app/mainwindow.h"
 #include "app/myservices.h"
+#include "model/registro.h"
 
 Avvio::Avvio(QApplication& app)
     : m_app(app)
@@ -23,7 +24,7 @@ Avvio::Avvio(QApplication& app)
     m_stato1->assignProperty(&m_app, "quitOnLastWindowClosed", false);
     m_stato1->addTransition(&m_app, &QGuiApplication::lastWindowClosed, m_stato2);
     QObject::connect(m_stato2, &QState::entered, [] {
-        qDebug() << "ultima finestra chiusa";
+        qCDebug(registroAvvio) << "ultima finestra chiusa";
         g_svcs.uninit();
     });
     m_stato2->addTransition(m_stato3);
@@ -39,15 +40,15 @@ Avvio::Avvio(QApplication& app)
     const QString cartellaTraduzioni = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
     m_traduttore.load(nomeTraduzione, cartellaTraduzioni);
     m_app.installTranslator(&m_traduttore);
-    qDebug() << nomeTraduzione;
-    qDebug() << cartellaTraduzioni;
+    qCDebug(registroAvvio) << nomeTraduzione;
+    qCDebug(registroAvvio) << cartellaTraduzioni;
 
     const QString dati = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (dati.isEmpty())
         qFatal("Cannot determine settings storage location");
     m_cartellaDati = QDir(dati);
     if (m_cartellaDati.mkpath(m_cartellaDati.absolutePath()) && QDir::setCurrent(m_cartellaDati.absolutePath()))
-        qDebug() << "settings in" << QDir::currentPath();
+        qCDebug(registroAvvio) << "settings in" << QDir::currentPath();
 }
 
 Avvio::~Avvio() = default;

@@ -31,6 +31,7 @@
 #include "model/tfondrec.h"
 #include "model/tpolcar.h"
 #include "ui_mainwindow.h"
+#include "model/registro.h"
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), ui(new Ui_MainWindow)
@@ -75,14 +76,14 @@ MainWindow::MainWindow(QWidget* parent)
     printer = new QPrinter(QPrinter::HighResolution);
     const QSizeF paginaMm = printer->pageLayout().paintRect(QPageLayout::Millimeter).size();
     QRectF rettangoloFoglio = rettangoloFoglioDaPagina(paginaMm, scalaDisegno);
-    qDebug() << "pagina (mm)" << paginaMm;
-    qDebug() << "foglio (cm)" << rettangoloFoglio.size();
+    qCDebug(registroFinestra) << "pagina (mm)" << paginaMm;
+    qCDebug(registroFinestra) << "foglio (cm)" << rettangoloFoglio.size();
 
     graphicsView->setScene(scene);
     graphicsView->setRubberBandSelectionMode(Qt::ContainsItemShape);
 
     showMaximized();
-    qDebug() << "altezza barra di stato" << statusBar()->height();
+    qCDebug(registroFinestra) << "altezza barra di stato" << statusBar()->height();
 
     // One scene centimetre becomes s pixels at the drawing scale.
     const double dpi = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->logicalDotsPerInch() : 96.0;

@@ -14,6 +14,7 @@
 #include "listing/datiwindow.h"
 #include "report/reportwindow.h"
 #include "view3d/gl3dwindow.h"
+#include "model/registro.h"
 
 namespace {
 // A floor holds its three markers M, R and F from the start; a fourth child
@@ -105,7 +106,7 @@ void MainWindow::on_actionSave_triggered()
         on_actionSalva_col_nome_triggered();
         return;
     }
-    qDebug() << "piano corrente" << pianoCorrente;
+    qCDebug(registroFinestra) << "piano corrente" << pianoCorrente;
     salvaIn(nomeFile);
 }
 

@@ -26,6 +26,7 @@
 #include "exchange/exprotocolextension.h"
 #include "exchange/oddbentity.h"
 #include "ui_mainwindow.h"
+#include "model/registro.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ void MainWindow::importaDWGDXF(QString fileName)
                 nomiLayer << toQString(r->getName());
         }
         for (OdDbLayout* l : db->layouts()) {
-            qDebug() << toQString(l->getLayoutName());
+            qCDebug(registroDxf) << toQString(l->getLayoutName());
             dialogo.insertPaperSpace(l->getTabOrder(), toQString(l->getLayoutName()), l);
         }
         dialogo.setPaperSpaceIndex(0);
@@ -200,7 +201,7 @@ void MainWindow::importaDWGDXF(QString fileName)
     }
     registro.uninitialize();
     db.reset();
-    qDebug() << "theProtocolExtensions deleted!!";
+    qCDebug(registroDxf) << "theProtocolExtensions deleted!!";
     g_importInCorso = false;
     // The imported layer is part of the project: closing asks to save it.
     if (costruito)

@@ -26,6 +26,7 @@
 #include "model/customgraphicfloor.h"
 #include "model/gridrect.h"
 #include "model/limitiimmagini.h"
+#include "model/registro.h"
 
 namespace {
 
@@ -92,9 +93,9 @@ void rifiutaDimensione(QWidget* parent, const QSizeF& dimensione)
 
 void MainWindow::on_actionPrint_triggered()
 {
-    qDebug() << "resolution" << printer->resolution();
-    qDebug() << "name" << printer->printerName();
-    qDebug() << "page rect" << printer->pageRect(QPrinter::Millimeter);
+    qCDebug(registroFinestra) << "resolution" << printer->resolution();
+    qCDebug(registroFinestra) << "name" << printer->printerName();
+    qCDebug(registroFinestra) << "page rect" << printer->pageRect(QPrinter::Millimeter);
 
     // No paper is that small: the print dialog starts from a custom size.
     printer->setPageSize(QPageSize(QSize(100, 100), QString(), QPageSize::FuzzyMatch));
@@ -103,7 +104,7 @@ void MainWindow::on_actionPrint_triggered()
     if (DialoghiModali::esegui(dialogo) != QDialog::Accepted)
         return;
 
-    qDebug() << "resolution" << printer->resolution();
+    qCDebug(registroFinestra) << "resolution" << printer->resolution();
     // The painter's origin already sits on the page rectangle's corner, so
     // the target starts at the origin and spans the page's size.
     const QRectF pagina(QPointF(0, 0), printer->pageRect(QPrinter::DevicePixel).size());
@@ -172,8 +173,8 @@ void MainWindow::on_actionImage_Export_triggered()
 {
     const QList<QByteArray> formati = QImageWriter::supportedImageFormats();
     const QString filtro = filtroEsportaImmagine(formati);
-    qDebug() << formati;
-    qDebug() << filtro;
+    qCDebug(registroFinestra) << formati;
+    qCDebug(registroFinestra) << filtro;
 
     QString filtroScelto = QStringLiteral("jpg (*.jpg)");
     const QString nome = DialoghiFile::salva(this, QStringLiteral("Esporta come"), QStringLiteral("./untitled"),
@@ -214,7 +215,7 @@ void MainWindow::on_actionImage_Import_triggered()
     }
 
     const QList<QByteArray> formati = QImageReader::supportedImageFormats();
-    qDebug() << formati;
+    qCDebug(registroFinestra) << formati;
     QString filtroScelto = filtroImmagini(formati);
     const QString filtro = QStringLiteral("All files (*.*);;") + filtroScelto;
     const QString nome = DialoghiFile::apri(this, QStringLiteral("Open File"), QDir::currentPath(), filtro,

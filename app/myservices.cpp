@@ -10,6 +10,7 @@
 #include "exchange/kitdisegno.h"
 #include "exchange/letturadxf.h"
 #include "exchange/oddbdatabase.h"
+#include "model/registro.h"
 
 MyServices g_svcs;
 
@@ -23,7 +24,7 @@ void MyServices::init()
 void MyServices::uninit()
 {
     KitDisegno::odUninitialize();
-    qDebug() << "bye bye cruel word :(°°°°";
+    qCDebug(registroAvvio) << "bye bye cruel word :(°°°°";
 }
 
 void MyServices::createProgressBar(QStatusBar* sb)
@@ -45,7 +46,7 @@ void MyServices::destroyProgressBar()
 
 void MyServices::start(const OdString&)
 {
-    qDebug() << "################start!";
+    qCDebug(registroAvvio) << "################start!";
     if (progressBar)
         progressBar->show();
     if (progressLabel)
@@ -58,7 +59,7 @@ void MyServices::stop()
         progressBar->hide();
     if (progressLabel)
         progressLabel->hide();
-    qDebug() << "################stop";
+    qCDebug(registroAvvio) << "################stop";
 }
 
 void MyServices::setLimit(int max)
@@ -78,7 +79,7 @@ void MyServices::meterProgress()
         return;
     const double p = double(meterCurrent) / double(meterLimit) * 100.0;
     const QString testo = toQString(meterPrefix) + QStringLiteral("Progress: %1%").arg(p, 0, 'f', 2);
-    qDebug().noquote() << testo;
+    qCDebug(registroAvvio).noquote() << testo;
     if (progressBar)
         progressBar->setValue(int(p));
     if (progressLabel)

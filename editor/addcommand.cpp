@@ -5,6 +5,7 @@
 #include <QGraphicsScene>
 
 #include "editor/comandi.h"
+#include "model/registro.h"
 
 AddCommand::AddCommand(QGraphicsItem* item, QGraphicsScene* scene, QGraphicsItem* parentItem,
                        QUndoCommand* parent)
@@ -29,7 +30,7 @@ void AddCommand::redo()
     scena->clearSelection();
     scena->update();
     segnaDocumento(scena);
-    qDebug() << "myCustomItem " << elemento << " myParentItem " << padre;
+    qCDebug(registroEditor) << "myCustomItem " << elemento << " myParentItem " << padre;
 }
 
 void AddCommand::undo()
@@ -37,5 +38,5 @@ void AddCommand::undo()
     scena->removeItem(elemento);
     scena->update();
     segnaDocumento(scena);
-    qDebug() << "myCustomItem " << elemento << " myParentItem " << padre;
+    qCDebug(registroEditor) << "myCustomItem " << elemento << " myParentItem " << padre;
 }

@@ -14,6 +14,7 @@
 #include "model/custompolygonitem.h"
 #include "model/tsetto.h"
 #include "model/tipoelemento.h"
+#include "model/registro.h"
 
 rectHandle::rectHandle(unsigned short i, QPointF pos, QGraphicsItem* parent)
     : rectHandle(i, pos, QRectF(-5, -5, 10, 10), parent)
@@ -78,9 +79,9 @@ void rectHandle::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
 QVariant rectHandle::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     if (change == QGraphicsItem::ItemSelectedChange) {
-        qDebug() << "ItemSelectedChange";
+        qCDebug(registroEditor) << "ItemSelectedChange";
     } else if (change == QGraphicsItem::ItemSelectedHasChanged) {
-        qDebug() << "ItemSelectedHasChanged";
+        qCDebug(registroEditor) << "ItemSelectedHasChanged";
         setBrush(value.toBool() ? QBrush(QColor(0, 255, 0, 150)) : QBrush());
     } else if (change == QGraphicsItem::ItemPositionHasChanged && isSelected() && parentItem()) {
         rimodellaGenitore(value.toPointF());
@@ -106,8 +107,8 @@ void rectHandle::portaA(QPointF posizione)
 void rectHandle::rimodellaGenitore(QPointF p)
 {
     QGraphicsItem* padre = parentItem();
-    qDebug() << "ItemPositionHasChanged";
-    qDebug() << "ParentItemType = " << padre->type();
+    qCDebug(registroEditor) << "ItemPositionHasChanged";
+    qCDebug(registroEditor) << "ParentItemType = " << padre->type();
 
     auto* s = dynamic_cast<Scene*>(scene());
     const QPointF inScena = padre->mapToScene(p);

@@ -11,6 +11,7 @@
 #include "model/tipoelemento.h"
 #include "model/tpolcar.h"
 #include "model/tsetto.h"
+#include "model/registro.h"
 
 namespace {
 
@@ -45,10 +46,10 @@ void Scene::NumeraSetti()
         ++n;
         int k = 0;
         for (QGraphicsItem* figlio : piano->childItems()) {
-            qDebug() << "Tipo elemento:" << figlio->type();
+            qCDebug(registroEditor) << "Tipo elemento:" << figlio->type();
             if (!settoVivo(figlio))
                 continue;
-            qDebug() << "setto" << figlio->type();
+            qCDebug(registroEditor) << "setto" << figlio->type();
             static_cast<Tsetto*>(figlio)->setNome(nomeNumerato(n, ++k));
         }
     }
@@ -77,10 +78,10 @@ void Scene::NumeraCarichi()
         ++n;
         int k = 0;
         for (QGraphicsItem* figlio : piano->childItems()) {
-            qDebug() << "Tipo elemento:" << figlio->type();
+            qCDebug(registroEditor) << "Tipo elemento:" << figlio->type();
             if (!settoVivo(figlio))
                 continue;
-            qDebug() << "setto" << figlio->type();
+            qCDebug(registroEditor) << "setto" << figlio->type();
             for (QGraphicsItem* carico : figlio->childItems()) {
                 if (!eDiTipo(carico, TipoElemento::TPolCar) || eCancellato(carico))
                     continue;
@@ -97,8 +98,8 @@ void Scene::AggiornaVisibilitaNumeri()
         return;
     const bool setti = mainWindow->vediNumeriSetti;
     const bool carichi = mainWindow->vediNumeriCarichi;
-    qDebug() << "Numera setti:" << (setti ? "true" : "false");
-    qDebug() << "Numera carichi:" << (carichi ? "true" : "false");
+    qCDebug(registroEditor) << "Numera setti:" << (setti ? "true" : "false");
+    qCDebug(registroEditor) << "Numera carichi:" << (carichi ? "true" : "false");
 
     // Deleted walls are included: their labels must be right when undo
     // brings them back.

@@ -34,6 +34,7 @@
 #include "model/tmateriale.h"
 #include "model/tpolcar.h"
 #include "model/tsetto.h"
+#include "model/registro.h"
 
 namespace {
 
@@ -281,7 +282,7 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     comandoPressione = nullptr;
 
     aggiornaStatoSelezione(*this);
-    qDebug() << "annullato item!!";
+    qCDebug(registroEditor) << "annullato item!!";
     QGraphicsScene::mouseReleaseEvent(event);
 }
 
@@ -318,7 +319,7 @@ void Scene::dropEvent(QGraphicsSceneDragDropEvent* event)
         // decoded.
         const LimitiImmagini::Lettura letta = LimitiImmagini::leggi(indirizzi.at(i).toLocalFile(), disponibili);
         if (letta.immagine.isNull()) {
-            qDebug() << "file not found" << letta.motivo;
+            qCDebug(registroEditor) << "file not found" << letta.motivo;
             if (letta.rifiutata)
                 rifiutaFigura(mainWindow, letta.motivo);
             return;

@@ -146,3 +146,177 @@ bool intervalloSuSostegno(const QPointF& a, const QPointF& b, const QPolygonF& c
     }
     return false;
 }
+
+namespace {
+
+// Far beyond the rounding of the tests the boxes stand in for, which err by
+// a few units in the last place of the coordinates they compare.
+double margine(double grandezza)
+{
+    return 1e-6 * (1.0 + grandezza);
+}
+
+bool finito(const QPointF& p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
+// The box of the points, widened by the margin of their magnitude; false
+// when a coordinate is not finite.
+template <typename Punti>
+bool scatola(const Punti& punti, QRectF& r)
+{
+    double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0, grandezza = 0.0;
+    bool primo = true;
+    for (const QPointF& p : punti) {
+        if (!finito(p))
+            return false;
+        if (primo) {
+            x0 = x1 = p.x();
+            y0 = y1 = p.y();
+            primo = false;
+        }
+        x0 = std::min(x0, p.x());
+        x1 = std::max(x1, p.x());
+        y0 = std::min(y0, p.y());
+        y1 = std::max(y1, p.y());
+        grandezza = std::max({grandezza, std::fabs(p.x()), std::fabs(p.y())});
+    }
+    const double m = margine(grandezza);
+    r = QRectF(QPointF(x0 - m, y0 - m), QPointF(x1 + m, y1 + m));
+    return true;
+}
+
+bool siToccano(const QRectF& a, const QRectF& b)
+{
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+// Cells per side at most, and cell entries at most per wall: a floor whose
+// boxes would fill more is searched by the plain scan.
+constexpr int latoMassimo = 4096;
+constexpr std::size_t vociPerSetto = 64;
+
+} // namespace
+
+void IndiceSostegni::Griglia::costruisci(std::vector<QRectF> s)
+{
+    scatole = std::move(s);
+    const int n = int(scatole.size());
+    ambito = QRectF();
+    for (const QRectF& r : scatole)
+        ambito = ambito.isNull() ? r : ambito.united(r);
+    // About one cell per wall, square as far as the floor's shape allows.
+    const double w = std::max(ambito.width(), 1e-9);
+    const double h = std::max(ambito.height(), 1e-9);
+    const double lato = std::sqrt(w * h / std::max(n, 1));
+    colonne = std::clamp(int(std::ceil(w / lato)), 1, latoMassimo);
+    righe = std::clamp(int(std::ceil(h / lato)), 1, latoMassimo);
+    latoX = w / colonne;
+    latoY = h / righe;
+
+    auto celle = [this](const QRectF& r, int& c0, int& c1, int& r0, int& r1) {
+        c0 = std::clamp(int(std::floor((r.left() - ambito.left()) / latoX)), 0, colonne - 1);
+        c1 = std::clamp(int(std::floor((r.right() - ambito.left()) / latoX)), 0, colonne - 1);
+        r0 = std::clamp(int(std::floor((r.top() - ambito.top()) / latoY)), 0, righe - 1);
+        r1 = std::clamp(int(std::floor((r.bottom() - ambito.top()) / latoY)), 0, righe - 1);
+    };
+    primi.assign(std::size_t(colonne) * std::size_t(righe) + 1, 0);
+    std::size_t totale = 0;
+    for (const QRectF& r : scatole) {
+        int c0, c1, r0, r1;
+        celle(r, c0, c1, r0, r1);
+        for (int y = r0; y <= r1; ++y)
+            for (int x = c0; x <= c1; ++x)
+                ++primi[std::size_t(y) * std::size_t(colonne) + std::size_t(x) + 1];
+        totale += std::size_t(c1 - c0 + 1) * std::size_t(r1 - r0 + 1);
+        if (totale > vociPerSetto * std::size_t(n) + 1024) {
+            primi.clear();
+            return;
+        }
+    }
+    for (std::size_t c = 1; c < primi.size(); ++c)
+        primi[c] += primi[c - 1];
+    voci.assign(totale, 0);
+    std::vector<int> riempite(primi.begin(), primi.end() - 1);
+    for (int i = 0; i < n; ++i) {
+        int c0, c1, r0, r1;
+        celle(scatole[std::size_t(i)], c0, c1, r0, r1);
+        for (int y = r0; y <= r1; ++y)
+            for (int x = c0; x <= c1; ++x)
+                voci[std::size_t(riempite[std::size_t(y) * std::size_t(colonne) + std::size_t(x)]++)] = i;
+    }
+}
+
+void IndiceSostegni::Griglia::raccogli(const QRectF& zona, std::vector<int>& trovati, std::vector<int>& visti,
+                                       int& turno) const
+{
+    trovati.clear();
+    if (scatole.empty() || !siToccano(zona, ambito))
+        return;
+    ++turno;
+    const int c0 = std::clamp(int(std::floor((zona.left() - ambito.left()) / latoX)), 0, colonne - 1);
+    const int c1 = std::clamp(int(std::floor((zona.right() - ambito.left()) / latoX)), 0, colonne - 1);
+    const int r0 = std::clamp(int(std::floor((zona.top() - ambito.top()) / latoY)), 0, righe - 1);
+    const int r1 = std::clamp(int(std::floor((zona.bottom() - ambito.top()) / latoY)), 0, righe - 1);
+    for (int y = r0; y <= r1; ++y) {
+        for (int x = c0; x <= c1; ++x) {
+            const std::size_t c = std::size_t(y) * std::size_t(colonne) + std::size_t(x);
+            for (int k = primi[c]; k < primi[c + 1]; ++k) {
+                const int i = voci[std::size_t(k)];
+                if (visti[std::size_t(i)] == turno || !siToccano(zona, scatole[std::size_t(i)]))
+                    continue;
+                visti[std::size_t(i)] = turno;
+                trovati.push_back(i);
+            }
+        }
+    }
+    std::sort(trovati.begin(), trovati.end());
+}
+
+IndiceSostegni::IndiceSostegni(const SagomaSetto* inferiori, const AsseSetto* ridottiInferiori, int numero)
+    : inf(inferiori)
+    , ri(ridottiInferiori)
+    , n(std::max(numero, 0))
+{
+    std::vector<QRectF> scatoleContorni(static_cast<std::size_t>(n));
+    std::vector<QRectF> scatoleAssi(static_cast<std::size_t>(n));
+    for (int i = 0; i < n && !scansione; ++i) {
+        const QPointF estremi[2] = {ri[i].sin, ri[i].des};
+        scansione = !scatola(inf[i].contorno, scatoleContorni[std::size_t(i)])
+            || !scatola(estremi, scatoleAssi[std::size_t(i)]);
+    }
+    if (scansione)
+        return;
+    contorni.costruisci(std::move(scatoleContorni));
+    assi.costruisci(std::move(scatoleAssi));
+    scansione = (n > 0 && contorni.primi.empty()) || (n > 0 && assi.primi.empty());
+    visti.assign(std::size_t(n), 0);
+}
+
+int IndiceSostegni::cerca(const SagomaSetto& sup, const AsseSetto& rs, int* candidati, int& numCandidati) const
+{
+    const QPointF estremi[2] = {rs.sin, rs.des};
+    QRectF asse, sagoma;
+    if (scansione || !scatola(estremi, asse) || !scatola(sup.contorno, sagoma))
+        return cercaSostegni(sup, rs, inf, ri, n, candidati, numCandidati);
+
+    numCandidati = 0;
+    // An outline holding both ends of the axis has a box holding the axis's.
+    contorni.raccogli(asse, trovati, visti, turno);
+    for (int i : trovati) {
+        const QPolygonF& c = inf[i].contorno;
+        if (c.containsPoint(rs.sin, Qt::OddEvenFill) && c.containsPoint(rs.des, Qt::OddEvenFill))
+            return i;
+    }
+    // An end inside the upper outline, or a crossing of the upper axis.
+    assi.raccogli(asse.united(sagoma), trovati, visti, turno);
+    for (int i : trovati) {
+        const QPointF& c = ri[i].sin;
+        const QPointF& d = ri[i].des;
+        if (sup.contorno.containsPoint(c, Qt::OddEvenFill) || sup.contorno.containsPoint(d, Qt::OddEvenFill)
+            || assiSiIncrociano(rs.sin, rs.des, c, d))
+            candidati[numCandidati++] = i;
+    }
+    return -1;
+}

@@ -2,6 +2,9 @@
 
 #include <QPointF>
 #include <QPolygonF>
+#include <QRectF>
+
+#include <vector>
 
 // Plan geometry of how a wall rests on the walls of the floor below: the
 // shortened and lengthened axes, side and crossing tests, the support search
@@ -61,6 +64,51 @@ bool intersezione(const QPointF& p1, const QPointF& p2, const QPointF& p3, const
 int cercaSostegni(const SagomaSetto& superiore, const AsseSetto& ridottoSuperiore,
                   const SagomaSetto* inferiori, const AsseSetto* ridottiInferiori, int n,
                   int* candidati, int& numCandidati);
+
+// The same search over the walls of one floor below, through a grid of their
+// bounding boxes, so that each upper wall tests only the walls near it: the
+// answers (the index, the candidates and their order) are those of
+// cercaSostegni. The boxes are widened far beyond the rounding of the
+// point-in-outline and side tests, and a floor or an upper wall with a
+// coordinate that is not finite is searched by the plain scan. The arrays
+// stay the caller's and must outlive the index.
+class IndiceSostegni
+{
+public:
+    IndiceSostegni(const SagomaSetto* inferiori, const AsseSetto* ridottiInferiori, int n);
+
+    int cerca(const SagomaSetto& superiore, const AsseSetto& ridottoSuperiore, int* candidati,
+              int& numCandidati) const;
+
+private:
+    struct Griglia {
+        std::vector<QRectF> scatole;
+        QRectF ambito;
+        int colonne = 0;
+        int righe = 0;
+        double latoX = 1.0;
+        double latoY = 1.0;
+        // Cell c holds the walls primi[c] .. primi[c + 1] - 1 of voci, in
+        // ascending order.
+        std::vector<int> primi;
+        std::vector<int> voci;
+
+        void costruisci(std::vector<QRectF> scatole);
+        // The walls whose box meets `zona`, ascending, each once.
+        void raccogli(const QRectF& zona, std::vector<int>& trovati, std::vector<int>& visti,
+                      int& turno) const;
+    };
+
+    const SagomaSetto* inf;
+    const AsseSetto* ri;
+    int n;
+    bool scansione = false;
+    Griglia contorni;  // first pass: outlines holding both ends of the upper axis
+    Griglia assi;      // second pass: shortened axes meeting the upper wall
+    mutable std::vector<int> trovati;
+    mutable std::vector<int> visti;
+    mutable int turno = 0;
+};
 
 // Measured along Y (as -y) unless the wall lies within 45 degrees of X.
 bool misuraLungoY(double angolo);

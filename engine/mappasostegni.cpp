@@ -54,13 +54,14 @@ MappaSostegni MappaSostegni::costruisci(const IstantaneaEdificio& ed)
         prepara(u);
         prepara(l);
         candidati.resize(size_t(std::max(inf.numSetti, 1)));
+        const IndiceSostegni indice(&ed.sagome[size_t(inf.primoSetto)], &ridotti[size_t(inf.primoSetto)],
+                                    inf.numSetti);
         for (int s = sup.primoSetto; s < sup.primoSetto + sup.numSetti; ++s) {
             Voce v;
             v.superiore = ed.setti[size_t(s)].setto;
             v.pianoSuperiore = u;
             int numCand = 0;
-            const int unico = cercaSostegni(ed.sagome[size_t(s)], ridotti[size_t(s)], &ed.sagome[size_t(inf.primoSetto)],
-                                            &ridotti[size_t(inf.primoSetto)], inf.numSetti, candidati.data(), numCand);
+            const int unico = indice.cerca(ed.sagome[size_t(s)], ridotti[size_t(s)], candidati.data(), numCand);
             if (unico >= 0 || numCand == 1) {
                 v.caso = Caso::Unico;
                 const int i = unico >= 0 ? unico : candidati[0];

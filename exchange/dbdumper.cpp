@@ -23,6 +23,7 @@
 #include "exchange/oddbentity_dumper.h"
 #include "model/customgraphicfloor.h"
 #include "model/dxfgraphicsitem.h"
+#include "model/registro.h"
 
 double gScale = 1.0;
 OdCmColor g_currentColor;
@@ -314,7 +315,7 @@ DbDumper::~DbDumper()
     delete m_annulla;
     if (m_app)
         m_app->processEvents();
-    qDebug() << "Destroy Dumper";
+    qCDebug(registroDxf) << "Destroy Dumper";
 }
 
 void DbDumper::dump(OdDbDatabase* db, int indent)
@@ -370,7 +371,7 @@ void DbDumper::dumpBlocks(OdDbDatabase* db, int indent)
             const QRectF r(s * estensione.minPoint.x, -s * estensione.minPoint.y,
                            s * (estensione.maxPoint.x - estensione.minPoint.x),
                            s * (estensione.minPoint.y - estensione.maxPoint.y));
-            qDebug() << r;
+            qCDebug(registroDxf) << r;
             cornice->setRect(r);
             cornice->setAcceptedMouseButtons(Qt::NoButton);
         } else {

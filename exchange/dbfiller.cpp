@@ -16,6 +16,7 @@
 #include "model/tipoelemento.h"
 #include "model/tpolcar.h"
 #include "model/tsetto.h"
+#include "model/registro.h"
 
 namespace {
 
@@ -191,7 +192,7 @@ double DbFiller::altezzaRiga(const QGraphicsTextItem& item)
 
 void DbFiller::fillDatabase(OdDbDatabase* db, MainWindow* w)
 {
-    std::printf("\n\nPopulating the database...\n");
+    qCDebug(registroDxf) << "Populating the database...";
     std::fflush(stdout);
 
     const QRectF foglio = w->foglio ? w->foglio->rect() : QRectF();
@@ -281,7 +282,7 @@ void DbFiller::fillDatabase(OdDbDatabase* db, MainWindow* w)
     for (CustomGraphicFloor* piano : w->piani) {
         if (!piano || piano->cancellato || piano->NumOfElements() <= 0)
             continue;
-        qDebug().noquote() << piano->nome;
+        qCDebug(registroDxf).noquote() << piano->nome;
         const OdDbObjectId layer = addLayer(db, OdString::daQString(nomeLibero(piano->nome, usati)), 5,
                                             OdString("CONTINUOUS"));
         for (QGraphicsItem* figlio : piano->childItems()) {
@@ -326,6 +327,6 @@ void DbFiller::fillDatabase(OdDbDatabase* db, MainWindow* w)
         }
     }
 
-    std::printf("\n\nEnd Populating\n");
+    qCDebug(registroDxf) << "End Populating";
     std::fflush(stdout);
 }

@@ -5,6 +5,7 @@
 #include "exchange/dbdumper.h"
 #include "exchange/oddbentity.h"
 #include "exchange/oddbentity_dumper.h"
+#include "model/registro.h"
 
 namespace {
 OdRxClass* g_descEntita = nullptr;
@@ -121,7 +122,7 @@ struct EntityDumperSet {
 
 ExProtocolExtension::~ExProtocolExtension()
 {
-    qDebug() << "~ExProtocolExtension()";
+    qCDebug(registroDxf) << "~ExProtocolExtension()";
 }
 
 void ExProtocolExtension::initialize()
@@ -144,7 +145,7 @@ void ExProtocolExtension::initialize()
 
 void ExProtocolExtension::uninitialize()
 {
-    qDebug() << "ExProtocolExtension::uninitialize()";
+    qCDebug(registroDxf) << "ExProtocolExtension::uninitialize()";
     if (!m_gestori)
         return;
     OdRxClass* entita = OdDbEntity_Dumper::desc();

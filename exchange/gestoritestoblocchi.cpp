@@ -16,6 +16,7 @@
 #include "exchange/oddbentity.h"
 #include "exchange/oddbentity_dumper.h"
 #include "model/customgraphicfloor.h"
+#include "model/registro.h"
 
 // Texts become plain simple-text items: they lay out their characters and
 // nothing else, so no text of a drawing can ask for an image, a style sheet

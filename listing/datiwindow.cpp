@@ -33,18 +33,20 @@ void DatiWindow::nuovoReport()
     // Nothing of a reopened file's formats (its colour above all) may carry
     // over into the listing, which sets fonts only.
     vista->setCurrentCharFormat(QTextCharFormat());
-    Impaginazione t(vista);
-    t.usa(QFont(QStringLiteral("Courier"), 16, QFont::Bold, false));
-    t.scrivi(QStringLiteral("RELAZIONE\n\n"));
-    t.usa(Impaginazione::Ruolo::Testo);
-    if (MainWindow* w = finestraPrincipale()) {
-        // Formwork-block walls (0) and reinforced masonry (1) share a writer;
-        // any other kind is listed as ordinary masonry.
-        if (static_cast<unsigned>(w->tipoStruttura) <= 1u)
-            FaiteDatiArmNTE();
-        else
-            faitedatiOrd();
-    }
+    scriviSenzaImpaginare([this, vista] {
+        Impaginazione t(vista);
+        t.usa(QFont(QStringLiteral("Courier"), 16, QFont::Bold, false));
+        t.scrivi(QStringLiteral("RELAZIONE\n\n"));
+        t.usa(Impaginazione::Ruolo::Testo);
+        if (MainWindow* w = finestraPrincipale()) {
+            // Formwork-block walls (0) and reinforced masonry (1) share a
+            // writer; any other kind is listed as ordinary masonry.
+            if (static_cast<unsigned>(w->tipoStruttura) <= 1u)
+                FaiteDatiArmNTE();
+            else
+                faitedatiOrd();
+        }
+    });
     vista->setUndoRedoEnabled(true);
 }
 

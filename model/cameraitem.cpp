@@ -8,6 +8,7 @@
 
 #include "editor/camerahandle.h"
 #include "model/tipoelemento.h"
+#include "model/registro.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void cameraItem::updateHandle()
         else if (maniglia->index == 0)
             maniglia->setPos(line().p1());
         else
-            qDebug() << "tipo elemento non trattato:" << figlio->type();
+            qCDebug(registroModello) << "tipo elemento non trattato:" << figlio->type();
     }
 }
 

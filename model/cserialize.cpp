@@ -29,6 +29,7 @@
 #include "model/tmateriale.h"
 #include "model/tpolcar.h"
 #include "model/tsetto.h"
+#include "model/registro.h"
 
 int CSerialize::version = CSerialize::versioneScritta;
 
@@ -79,7 +80,7 @@ void CSerialize::SerializeTypeOut(QGraphicsItem* item, QDataStream& out)
         return;
     case QGraphicsRectItem::Type:
         if (auto* i = dynamic_cast<QGraphicsRectItem*>(item)) {
-            qDebug() << "rettangolo" << i->rect();
+            qCDebug(registroFile) << "rettangolo" << i->rect();
             out << i->rect() << i->pos() << double(i->rotation()) << i->pen() << i->transform();
         }
         return;
@@ -132,9 +133,9 @@ void CSerialize::SerializeTypeOut(QGraphicsItem* item, QDataStream& out)
 
 void CSerialize::serializeGraphics(QGraphicsItem* item, QDataStream& out)
 {
-    qDebug() << "Tipo elemento " << item->type() << item;
+    qCDebug(registroFile) << "Tipo elemento " << item->type() << item;
     if (QGraphicsItem* padre = item->parentItem())
-        qDebug() << "Padre " << padre->type() << padre;
+        qCDebug(registroFile) << "Padre " << padre->type() << padre;
     out << qint32(item->type());
     SerializeTypeOut(item, out);
     const QList<QGraphicsItem*> figli = childVisibleItems(item);
@@ -154,7 +155,7 @@ bool CSerialize::saveGraphics(QString fileName, MainWindow* w)
     // written in place as before.
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly)) {
-        qDebug() << "NO:nome file" << fileName;
+        qCDebug(registroFile) << "NO:nome file" << fileName;
         return false;
     }
     QDataStream out(&file);

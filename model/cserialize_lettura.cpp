@@ -44,6 +44,7 @@
 #include "model/tmateriale.h"
 #include "model/tpolcar.h"
 #include "model/tsetto.h"
+#include "model/registro.h"
 
 using LetturaControllata::Campo;
 using LetturaControllata::leggi;
@@ -457,7 +458,7 @@ bool CSerialize::SerializeTypeIn(QGraphicsItem*& item, QDataStream& s, LetturaEl
         if (!tipoDelModello(tipo)) {
             // Grips, labels, markers and the like carry no payload; their
             // owners make their own when they are read.
-            qDebug() << "SORRY TYPE UNKNOW" << tipo;
+            qCDebug(registroFile) << "SORRY TYPE UNKNOW" << tipo;
             return true;
         }
         item = leggiElementoModello(s, tipo, c);
@@ -503,7 +504,7 @@ bool CSerialize::deSerializeGraphics(QGraphicsItem*& item, QDataStream& s, Lettu
         // The drawing under a layer is moved with the layer, never alone.
         if (livello)
             figlio->setAcceptedMouseButtons(Qt::NoButton);
-        qDebug() << "Item:" << figlio->type() << "Parent:" << questo->type();
+        qCDebug(registroFile) << "Item:" << figlio->type() << "Parent:" << questo->type();
     }
     --c.profondita;
     item = questo.release();
@@ -524,12 +525,12 @@ bool CSerialize::leggiTutto(const QByteArray& dati, Scene* scene, ProgettoLetto&
     qint32 versione = 0;
     s >> magico;
     if (s.status() != QDataStream::Ok || magico != numeroMagico) {
-        qDebug() << "BAD_FILE_FORMAT!!!!";
+        qCDebug(registroFile) << "BAD_FILE_FORMAT!!!!";
         return false;
     }
     s >> versione;
     if (s.status() != QDataStream::Ok || versione < versioneMinima || versione > versioneScritta) {
-        qDebug() << "versione del file non letta:" << versione;
+        qCDebug(registroFile) << "versione del file non letta:" << versione;
         return false;
     }
     version = versione;
@@ -609,7 +610,7 @@ bool CSerialize::leggiTutto(const QByteArray& dati, Scene* scene, ProgettoLetto&
     if (!deSerializeGraphics(fondazioni, s, contesto))
         return false;
     if (!ePiano(fondazioni)) {
-        qDebug() << "il file non contiene il piano delle fondazioni";
+        qCDebug(registroFile) << "il file non contiene il piano delle fondazioni";
         delete fondazioni;
         return false;
     }
@@ -623,7 +624,7 @@ bool CSerialize::leggiTutto(const QByteArray& dati, Scene* scene, ProgettoLetto&
         if (!deSerializeGraphics(piano, s, contesto))
             return false;
         if (!ePiano(piano)) {
-            qDebug() << "record di piano senza piano" << i;
+            qCDebug(registroFile) << "record di piano senza piano" << i;
             delete piano;
             return false;
         }
@@ -678,10 +679,10 @@ CSerialize::Esito CSerialize::leggiProgetto(const QString& fileName, Scene* scen
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "NO:nome file" << fileName;
+        qCDebug(registroFile) << "NO:nome file" << fileName;
         return Esito::NonApribile;
     }
-    qDebug() << "OK:nome file" << fileName;
+    qCDebug(registroFile) << "OK:nome file" << fileName;
     if (file.size() > massimoFile)
         return Esito::NonValido;
     const QByteArray dati = file.readAll();

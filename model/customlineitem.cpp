@@ -18,6 +18,7 @@
 #include "model/geometrialinea.h"
 #include "model/labelitem.h"
 #include "model/tipoelemento.h"
+#include "model/registro.h"
 
 namespace {
 // How near (item units, cm) a press must fall to an end to grab it.
@@ -82,7 +83,7 @@ QPolygonF CustomLineItem::contornoSecondoLato() const
 
 void CustomLineItem::createSelectionPolygon()
 {
-    qDebug() << "createSelectionPolygon scene: " << scene();
+    qCDebug(registroModello) << "createSelectionPolygon scene: " << scene();
     prepareGeometryChange();
     selectionPolygon = contornoSecondoLato();
     update();
@@ -111,7 +112,7 @@ void CustomLineItem::updateSelectionPolygon()
         } else if (eDiTipo(figlio, TipoElemento::LabelItem)) {
             figlio->setPos(asse.center());
         } else {
-            qDebug() << "tipo elemento non trattato:" << figlio->type();
+            qCDebug(registroModello) << "tipo elemento non trattato:" << figlio->type();
         }
     }
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
@@ -220,14 +221,14 @@ void CustomLineItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
     puntoTrascinato = 0;
     if (modoScena(this) == modoSelezione) {
         const QPointF q = mapFromScene(event->scenePos());
-        qDebug() << "Click sull'elemento";
+        qCDebug(registroModello) << "Click sull'elemento";
         const QLineF asse = line();
         if (vicino(q, asse.p1())) {
             puntoTrascinato = 1;
-            qDebug() << "trovato punto 1";
+            qCDebug(registroModello) << "trovato punto 1";
         } else if (vicino(q, asse.p2())) {
             puntoTrascinato = 2;
-            qDebug() << "trovato punto 2";
+            qCDebug(registroModello) << "trovato punto 2";
         }
     }
     if (puntoTrascinato == 0) {
@@ -258,13 +259,13 @@ void CustomLineItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     updateSelectionPolygon();
     dopoModificaAsse();
     segnaModificato(this);
-    qDebug() << "move mouse sull'elemento";
+    qCDebug(registroModello) << "move mouse sull'elemento";
 }
 
 void CustomLineItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     puntoTrascinato = 0;
-    qDebug() << "release mouse button sull'elemento";
+    qCDebug(registroModello) << "release mouse button sull'elemento";
     QGraphicsLineItem::mouseReleaseEvent(event);
 }
 

@@ -1,10 +1,15 @@
 #pragma once
 
-#include <QGraphicsTextItem>
+#include <QColor>
+#include <QGraphicsItem>
+#include <QString>
 
 // The red name of a wall, strip or load polygon; a child of its element,
-// the same size on screen at every zoom.
-class LabelItem : public QGraphicsTextItem
+// the same size on screen at every zoom. A plain line of text drawn as it
+// stands: a project holds one per element, and a text item's own document
+// and editor would make most of an element's memory. It keeps the text
+// item's look: the default font, four pixels round the text.
+class LabelItem : public QGraphicsItem
 {
 public:
     explicit LabelItem(QGraphicsItem* parent);
@@ -12,4 +17,17 @@ public:
     ~LabelItem() override;
 
     int type() const override;
+
+    QString toPlainText() const { return m_testo; }
+    void setPlainText(const QString& testo);
+    QColor defaultTextColor() const { return m_colore; }
+    void setDefaultTextColor(const QColor& colore);
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    QString m_testo;
+    QColor m_colore = Qt::red;
+    QSizeF m_dimensioni;
 };

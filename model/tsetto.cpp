@@ -10,7 +10,9 @@
 #include "model/contestodisegno.h"
 #include "model/customgraphicfloor.h"
 #include "model/geometrialinea.h"
+#include "model/labelitem.h"
 #include "model/tipoelemento.h"
+#include "model/registro.h"
 
 namespace {
 // The only file versions written so far store an angle the reader derives again.
@@ -103,10 +105,10 @@ void Tsetto::setNome(QString name)
     const bool visibili = type() == tipoDi(TipoElemento::Tfondrec) ? vediNumeriFondazioniDi(this)
                                                                     : vediNumeriSettiDi(this);
     for (QGraphicsItem* figlio : childItems()) {
-        qDebug() << "item Type " << figlio->type();
+        qCDebug(registroModello) << "item Type " << figlio->type();
         if (!eDiTipo(figlio, TipoElemento::LabelItem))
             continue;
-        auto* etichetta = static_cast<QGraphicsTextItem*>(figlio);
+        auto* etichetta = static_cast<LabelItem*>(figlio);
         // A label already showing the name keeps its laid-out text: after
         // reading a file every wall gets back the name it was saved with.
         if (etichetta->toPlainText() != name)
@@ -138,14 +140,14 @@ void Tsetto::aggiornaGeometria()
     const double dx = asse.dx();
     const double dy = asse.dy();
     if (dx == 0.0 && dy == 0.0) {
-        qDebug() << "errore dy/dx";
+        qCDebug(registroModello) << "errore dy/dx";
         return;
     }
     const double a = std::atan2(dy, dx);
-    qDebug() << "dy/dx" << dy / dx << a;
+    qCDebug(registroModello) << "dy/dx" << dy / dx << a;
     if (!std::isfinite(a)) {
         // Ends out of float range: keep the last direction rather than store NaN.
-        qDebug() << "angolo nan";
+        qCDebug(registroModello) << "angolo nan";
         return;
     }
     angolo = a;
@@ -259,7 +261,7 @@ QDataStream& operator>>(QDataStream& s, Tsetto& t)
     t.angolo = angolo;
     if (t.versioneFile <= ultimaVersioneConAngoloRicalcolato) {
         if (asse.dx() == 0.0 && asse.dy() == 0.0)
-            qDebug() << "angolo nan";
+            qCDebug(registroModello) << "angolo nan";
         t.angolo = angoloDaLettura(asse, angolo);
     }
     return s;

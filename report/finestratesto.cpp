@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPdfWriter>
@@ -13,6 +14,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QTextCodec>
@@ -25,6 +27,7 @@
 #include "app/messaggi.h"
 #include "editor/scene.h"
 #include "report/documentorelazione.h"
+#include "model/registro.h"
 
 namespace {
 
@@ -86,6 +89,37 @@ void FinestraTesto::collegaVista(QTextBrowser* vista, const QString& filtroHtml)
     m_vista->setDocument(new DocumentoRelazione(m_vista));
     m_vista->setOpenLinks(false);
     m_vista->setOpenExternalLinks(false);
+}
+
+void FinestraTesto::scriviSenzaImpaginare(const std::function<void()>& scrivi)
+{
+    QTextDocument* documento = m_vista->document();
+    // A null page (0 by 0, not an invalid one) is what leaves the text unlaid.
+    documento->setPageSize(QSizeF(0, 0));
+    scrivi();
+    // The reader starts from the top; the cursor goes there while nothing
+    // is laid out, as moving it from the end would lay out all the text
+    // before it at once.
+    m_vista->moveCursor(QTextCursor::Start);
+    documento->setPageSize(QSizeF(larghezzaTesto(), -1));
+}
+
+qreal FinestraTesto::larghezzaTesto()
+{
+    if (!m_vista->isVisible()) {
+        // A window not yet shown has not placed its view: place it as the
+        // window's size will, rather than wrap at a default widget's few
+        // pixels.
+        if (layout())
+            layout()->activate();
+        if (centralWidget() && centralWidget()->layout())
+            centralWidget()->layout()->activate();
+        // A report is longer than its window: the vertical bar takes its
+        // share of the width.
+        const int barra = m_vista->verticalScrollBar()->sizeHint().width();
+        return qMax(1, m_vista->width() - 2 * m_vista->frameWidth() - barra);
+    }
+    return qMax(1, m_vista->viewport()->width());
 }
 
 MainWindow* FinestraTesto::finestraPrincipale() const
@@ -226,7 +260,7 @@ void FinestraTesto::on_actionSave_triggered()
     if (nome.isEmpty())
         return;
     if (!saveFile(nome))
-        qDebug() << "File non salvato";
+        qCDebug(registroFinestra) << "File non salvato";
 }
 
 void FinestraTesto::on_actionPrint_triggered()

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class MainWindow;
@@ -51,6 +52,17 @@ protected:
     // Its document loads no resource, and it follows no link: a reopened
     // file may name anything.
     void collegaVista(QTextBrowser* vista, const QString& filtroHtml);
+    // Runs `scrivi`, which appends to the view, with the view's document
+    // unpaged, so that nothing is laid out while it writes; then lays the
+    // text out at the width it is read at, the cursor at its start. A page
+    // set anew lays the text out
+    // in steps of bounded size, whereas Qt's layout of one change taller
+    // than about 8.4 million pixels never ends (the report of a building of
+    // some 10,000 walls laid out at a hidden view's few pixels is).
+    void scriviSenzaImpaginare(const std::function<void()>& scrivi);
+    // The width (px) the lines wrap at: the view's, or for a window not
+    // shown yet the one its view will have once shown.
+    qreal larghezzaTesto();
     // The document window that owns `scene`, or null before it is set.
     MainWindow* finestraPrincipale() const;
 

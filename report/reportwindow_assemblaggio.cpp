@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include "app/mainwindow.h"
 #include "engine/pxcalcoliordinaria.h"
@@ -37,19 +38,22 @@ constexpr double gradiPerRadiante = 57.29577951308232;
 void ReportWindow::nuovoReport()
 {
     QTextBrowser* vista = ui->textBrowser;
+    QTextDocument* documento = vista->document();
     // The report itself is no edit of the user's: "Annulla" takes back what
     // the user changes afterwards, never a piece of the report.
     vista->setUndoRedoEnabled(false);
     vista->clear();
     vista->setTextColor(QColor(0, 0, 0, 255));
-    // One edit block round the whole report: the view lays the text out once
-    // at its end, not again after every piece the writers append.
-    QTextCursor blocco(vista->document());
-    blocco.beginEditBlock();
-    Impaginazione t(vista);
-    t.titolo(Ruolo::Titolo, QStringLiteral("RELAZIONE\n\n"));
-    AggRisult();
-    blocco.endEditBlock();
+    scriviSenzaImpaginare([this, vista, documento] {
+        // One edit block round the whole report: one change for the view
+        // to follow, not one per piece the writers append.
+        QTextCursor blocco(documento);
+        blocco.beginEditBlock();
+        Impaginazione t(vista);
+        t.titolo(Ruolo::Titolo, QStringLiteral("RELAZIONE\n\n"));
+        AggRisult();
+        blocco.endEditBlock();
+    });
     vista->setUndoRedoEnabled(true);
     // Writing leaves the cursor, and the view, at the end: the reader starts
     // from the title.

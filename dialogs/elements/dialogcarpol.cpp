@@ -12,6 +12,7 @@
 #include "model/tipoelemento.h"
 #include "model/tpolcar.h"
 #include "ui_dialogcarpol.h"
+#include "model/registro.h"
 
 namespace {
 constexpr double illimitato = 1e99;
@@ -77,7 +78,7 @@ void DialogCarPol::creaMenuCarichi()
     nomiCarichi.clear();
     for (CustomGraphicFloor* piano : finestra->piani) {
         for (QGraphicsItem* figlio : piano->childItems()) {
-            qDebug() << "Tipo: " << figlio->type();
+            qCDebug(registroDialoghi) << "Tipo: " << figlio->type();
             if (!eDiTipo(figlio, TipoElemento::Tsetto))
                 continue;
             for (QGraphicsItem* elemento : figlio->childItems()) {

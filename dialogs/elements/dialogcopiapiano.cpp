@@ -13,6 +13,7 @@
 #include "model/tpolcar.h"
 #include "model/tsetto.h"
 #include "ui_dialogcopiapiano.h"
+#include "model/registro.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void copiaDati(Tsetto* nuovo, const Tsetto& s)
     nuovo->Yg = s.Yg;
     nuovo->esterno = s.esterno;
     if (std::isnan(s.angolo))
-        qDebug() << "angolo nan";
+        qCDebug(registroDialoghi) << "angolo nan";
     nuovo->angolo = s.angolo;
     nuovo->NumMat = s.NumMat;
     nuovo->PrPermanente = s.PrPermanente;
@@ -111,7 +112,7 @@ void DialogCopiaPiano::CopiaPiano(int origin, int destination)
     const QList<QGraphicsItem*> figli = origine->childItems();
     QList<const Tsetto*> sorgenti;
     for (QGraphicsItem* figlio : figli) {
-        qDebug() << "Tipo elemento:" << figlio->type() << "setto" << tipoDi(TipoElemento::Tsetto);
+        qCDebug(registroDialoghi) << "Tipo elemento:" << figlio->type() << "setto" << tipoDi(TipoElemento::Tsetto);
         if (eDiTipo(figlio, TipoElemento::Tsetto) && !eCancellato(figlio))
             sorgenti.append(static_cast<const Tsetto*>(figlio));
     }

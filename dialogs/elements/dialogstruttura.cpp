@@ -16,6 +16,7 @@
 #include "model/tpolcar.h"
 #include "model/tsetto.h"
 #include "ui_dialogstruttura.h"
+#include "model/registro.h"
 
 namespace {
 enum Colonna { Struttura = 0, X = 1, Y = 2, Lx = 3, Ly = 4, NumeroColonne = 5 };
@@ -158,7 +159,7 @@ void DialogStruttura::on_treeWidget_itemDoubleClicked(QTreeWidgetItem* item, int
     QGraphicsItem* elemento = ok ? elementoVivo(indice) : nullptr;
     if (!elemento)
         return;
-    qDebug() << "Tipo elemento:" << elemento->type();
+    qCDebug(registroDialoghi) << "Tipo elemento:" << elemento->type();
 
     if (eDiTipo(elemento, TipoElemento::Tsetto)) {
         auto* setto = static_cast<Tsetto*>(elemento);

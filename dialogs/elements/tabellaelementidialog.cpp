@@ -24,6 +24,7 @@
 #include "model/customgraphicfloor.h"
 #include "model/tmateriale.h"
 #include "model/tsetto.h"
+#include "model/registro.h"
 
 namespace {
 constexpr double illimitato = 1e99;
@@ -195,7 +196,7 @@ void TabellaElementiDialog::myCurrentCellChanged(int, int, int previousRow, int 
 
 void TabellaElementiDialog::myItemPressed(QTableWidgetItem*)
 {
-    qDebug() << "pressed";
+    qCDebug(registroDialoghi) << "pressed";
     if (!valido)
         tornaACellaErrata();
 }
@@ -207,9 +208,9 @@ void TabellaElementiDialog::myItemChanged(QTableWidgetItem*)
 bool TabellaElementiDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress)
-        qDebug() << "Press";
+        qCDebug(registroDialoghi) << "Press";
     else if (event->type() == QEvent::MouseButtonRelease)
-        qDebug() << "Release";
+        qCDebug(registroDialoghi) << "Release";
     return QDialog::eventFilter(watched, event);
 }
 

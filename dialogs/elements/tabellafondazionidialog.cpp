@@ -8,6 +8,7 @@
 #include "model/tfondrec.h"
 #include "model/tipoelemento.h"
 #include "ui_tabellafondazionidialog.h"
+#include "model/registro.h"
 
 namespace {
 constexpr double illimitato = 1e99;
@@ -45,7 +46,7 @@ QList<Tsetto*> TabellaFondazioniDialog::elementiVivi() const
     if (!fondazioni)
         return strisce;
     for (QGraphicsItem* figlio : fondazioni->childItems()) {
-        qDebug() << "Tipo elemento:" << figlio->type() << "fondazione" << tipoDi(TipoElemento::Tfondrec);
+        qCDebug(registroDialoghi) << "Tipo elemento:" << figlio->type() << "fondazione" << tipoDi(TipoElemento::Tfondrec);
         if (eDiTipo(figlio, TipoElemento::Tfondrec) && !eCancellato(figlio))
             strisce.append(static_cast<Tsetto*>(figlio));
     }

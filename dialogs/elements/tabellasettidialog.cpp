@@ -9,6 +9,7 @@
 #include "model/tipoelemento.h"
 #include "model/tsetto.h"
 #include "ui_tabellasettidialog.h"
+#include "model/registro.h"
 
 namespace {
 constexpr double illimitato = 1e99;
@@ -57,7 +58,7 @@ QList<Tsetto*> TabellaSettiDialog::elementiVivi() const
     if (!piano)
         return setti;
     for (QGraphicsItem* figlio : piano->childItems()) {
-        qDebug() << "Tipo elemento:" << figlio->type() << "setto" << tipoDi(TipoElemento::Tsetto);
+        qCDebug(registroDialoghi) << "Tipo elemento:" << figlio->type() << "setto" << tipoDi(TipoElemento::Tsetto);
         if (eDiTipo(figlio, TipoElemento::Tsetto) && !eCancellato(figlio))
             setti.append(static_cast<Tsetto*>(figlio));
     }

@@ -7,6 +7,7 @@
 #include "editor/brushcombobox.h"
 #include "editor/listaretini.h"
 #include "model/tmateriale.h"
+#include "model/registro.h"
 
 TableComboBox::TableComboBox(QTableWidgetItem* item, MainWindow* finestra, QWidget* parent)
     : QComboBox(parent), cellaRetino(item), mainWindow(finestra)
@@ -21,5 +22,5 @@ void TableComboBox::myCurrentIndexChanged(int index)
         return;
     const QBrush brush = brushMateriale(mainWindow->comboRetini, mainWindow->materiali.at(index));
     cellaRetino->setData(Qt::BackgroundRole, brush);
-    qDebug() << "Index:" << index;
+    qCDebug(registroDialoghi) << "Index:" << index;
 }

@@ -13,6 +13,7 @@
 #include "dialogs/project/filepredefiniti.h"
 #include "engine/pxcalcoliordinaria.h"
 #include "ui_dialogparametricolori.h"
+#include "model/registro.h"
 
 namespace {
 enum { Colore, Segno, Soglia };
@@ -71,14 +72,14 @@ void DialogParametriColori::myItemPressed(QTableWidgetItem* item)
         return;
     const QColor prima = item->background().color();
     const QColor scelto = SceltaColore::scegli(prima, this);
-    qDebug() << "colore" << prima << scelto;
+    qCDebug(registroDialoghi) << "colore" << prima << scelto;
     if (scelto.isValid())
         item->setBackground(scelto);
 }
 
 void DialogParametriColori::myItemChanged(QTableWidgetItem* item)
 {
-    qDebug() << "pressed myItemChanged";
+    qCDebug(registroDialoghi) << "pressed myItemChanged";
     if (riempimento || !item || item->column() != Soglia)
         return;
     double soglia = 0.0;
@@ -92,7 +93,7 @@ void DialogParametriColori::myItemChanged(QTableWidgetItem* item)
 
 void DialogParametriColori::myCurrentCellChanged(int, int, int previousRow, int previousColumn)
 {
-    qDebug() << "pressed myCurrentCellChanged";
+    qCDebug(registroDialoghi) << "pressed myCurrentCellChanged";
     QTableWidget* t = ui->tableWidget;
     if (valido || previousColumn < Soglia || !t->item(previousRow, previousColumn))
         return;
@@ -200,12 +201,12 @@ void DialogParametriColori::on_buttonBox_clicked(QAbstractButton* button)
             accept();
         break;
     case QDialogButtonBox::Save:
-        qDebug() << "QDialogButtonBox::Save";
+        qCDebug(registroDialoghi) << "QDialogButtonBox::Save";
         if (salvaParametriDefault())
             accept();
         break;
     case QDialogButtonBox::RestoreDefaults: {
-        qDebug() << "QDialogButtonBox::RestoreDefaults";
+        qCDebug(registroDialoghi) << "QDialogButtonBox::RestoreDefaults";
         const QByteArray prima = FileImpostazioni::datiColori(*mainWindow);
         if (leggiParametriDefault())
             ricolora(prima);
@@ -213,7 +214,7 @@ void DialogParametriColori::on_buttonBox_clicked(QAbstractButton* button)
         break;
     }
     default:
-        qDebug() << button;
+        qCDebug(registroDialoghi) << button;
         reject();
         break;
     }

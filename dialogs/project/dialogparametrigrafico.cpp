@@ -13,6 +13,7 @@
 #include "dialogs/project/filepredefiniti.h"
 #include "model/gridrect.h"
 #include "ui_dialogparametrigrafico.h"
+#include "model/registro.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ bool DialogParametriGrafico::AccettaParametri()
     w.scalaDisegno = scala;
     w.foglio->intervallo = intervallo;
     w.foglio->setRect(0, -H, W, H);
-    qDebug() << "foglio" << W << H;
+    qCDebug(registroDialoghi) << "foglio" << W << H;
     w.foglio->setPos(x, -y);
     w.vediNumeriSetti = ui->okNumSetti->isChecked();
     w.vediNumeriFondazioni = ui->okNumFondazioni->isChecked();
@@ -228,16 +229,16 @@ void DialogParametriGrafico::on_buttonBox_clicked(QAbstractButton* button)
             accept();
         break;
     case QDialogButtonBox::Save:
-        qDebug() << "QDialogButtonBox::Save";
+        qCDebug(registroDialoghi) << "QDialogButtonBox::Save";
         if (salvaParametriDefault())
             accept();
         break;
     case QDialogButtonBox::Reset:
-        qDebug() << "QDialogButtonBox::Reset";
+        qCDebug(registroDialoghi) << "QDialogButtonBox::Reset";
         InitDialog();
         break;
     case QDialogButtonBox::RestoreDefaults:
-        qDebug() << "QDialogButtonBox::RestoreDefaults";
+        qCDebug(registroDialoghi) << "QDialogButtonBox::RestoreDefaults";
     {
         const QByteArray prima = FileImpostazioni::datiGrafico(*mainWindow);
         if (leggiParametriDefault() && FileImpostazioni::datiGrafico(*mainWindow) != prima)
@@ -246,7 +247,7 @@ void DialogParametriGrafico::on_buttonBox_clicked(QAbstractButton* button)
     }
         break;
     default:
-        qDebug() << button;
+        qCDebug(registroDialoghi) << button;
         reject();
         break;
     }

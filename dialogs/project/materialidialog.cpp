@@ -21,6 +21,7 @@
 #include "model/letturacontrollata.h"
 #include "model/tmateriale.h"
 #include "ui_materialidialog.h"
+#include "model/registro.h"
 
 using LetturaControllata::Campo;
 
@@ -305,21 +306,21 @@ void materialiDialog::on_buttonBox_clicked(QAbstractButton* button)
             accept();
         break;
     case QDialogButtonBox::Save:
-        qDebug() << "QDialogButtonBox::Save";
+        qCDebug(registroDialoghi) << "QDialogButtonBox::Save";
         if (salvaMaterialiDefault())
             accept();
         break;
     case QDialogButtonBox::Reset:
-        qDebug() << "QDialogButtonBox::Reset";
+        qCDebug(registroDialoghi) << "QDialogButtonBox::Reset";
         initTable();
         break;
     case QDialogButtonBox::RestoreDefaults:
-        qDebug() << "QDialogButtonBox::RestoreDefaults";
+        qCDebug(registroDialoghi) << "QDialogButtonBox::RestoreDefaults";
         leggiFile(true);
         initTable();
         break;
     default:
-        qDebug() << button;
+        qCDebug(registroDialoghi) << button;
         reject();
         break;
     }
@@ -330,7 +331,7 @@ void materialiDialog::on_nuovoMateriale_clicked()
     QTableWidget* t = ui->tableWidget;
     t->setRowCount(t->rowCount() + 1);
     riempiRiga(t->rowCount() - 1, *finestra->materialeDefault, -1);
-    qDebug() << "materiale().size() " << finestra->materiali.size();
+    qCDebug(registroDialoghi) << "materiale().size() " << finestra->materiali.size();
 }
 
 void materialiDialog::on_cancellMateriale_clicked()

@@ -3,6 +3,8 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "engine/geometriasostegni.h"
 #include "engine/listaintervalli.h"
@@ -56,6 +58,8 @@ private slots:
     void incrociDiSegmenti_data();
     void incrociDiSegmenti();
     void ricercaDeiSostegni();
+    void ricercaConIndice_data();
+    void ricercaConIndice();
     void intervalloSulSostegno_data();
     void intervalloSulSostegno();
     void direzioneDiMisura_data();
@@ -221,6 +225,87 @@ void TestSovrapposizioni::ricercaDeiSostegni()
         QCOMPARE(cercaSostegni(sopra, rs, lontano, ridLontano, 1, candidati, n), -1);
         QCOMPARE(n, 0);
     }
+}
+
+void TestSovrapposizioni::ricercaConIndice_data()
+{
+    QTest::addColumn<int>("disposizione");
+    QTest::newRow("griglia") << 0;
+    QTest::newRow("inclinati") << 1;
+    QTest::newRow("sparsi e sovrapposti") << 2;
+    QTest::newRow("con coordinate non finite") << 3;
+    QTest::newRow("lontano dall'origine") << 4;
+}
+
+// The grid gives the plain scan's answers, index and candidates in order,
+// wherever the upper walls stand over the lower ones.
+void TestSovrapposizioni::ricercaConIndice()
+{
+    QFETCH(int, disposizione);
+    quint32 seme = 12345u + quint32(disposizione);
+    auto caso = [&seme](double a, double b) {
+        seme = seme * 1664525u + 1013904223u;
+        return a + (b - a) * double(seme >> 8) / double(1u << 24);
+    };
+    const double origine = disposizione == 4 ? 1e7 : 0.0;
+    auto piano = [&](int n) {
+        std::vector<SagomaSetto> s;
+        for (int i = 0; i < n; ++i) {
+            QPointF a, b;
+            if (disposizione == 0 || disposizione == 4) {
+                const int r = i / 20, c = i % 20;
+                a = i % 2 ? QPointF(c * 400, r * 400) : QPointF(r * 400, c * 400);
+                b = i % 2 ? a + QPointF(400, 0) : a + QPointF(0, 400);
+            } else if (disposizione == 1) {
+                // Parallel inclined lines, end to end: the collinear neighbours
+                // of each wall are the ones the crossing test sees.
+                const double ang = 0.3;
+                const QPointF u(std::cos(ang), std::sin(ang)), v(-std::sin(ang), std::cos(ang));
+                a = u * (i % 10) * 300 + v * (i / 10) * 250;
+                b = a + u * 300;
+            } else {
+                a = QPointF(caso(0, 3000), caso(0, 3000));
+                const double ang = caso(0, 6.3);
+                b = a + QPointF(std::cos(ang), std::sin(ang)) * caso(20, 900);
+            }
+            a += QPointF(origine, origine);
+            b += QPointF(origine, origine);
+            s.push_back(sagoma(a, b, caso(20, 60)));
+        }
+        if (disposizione == 3) {
+            s[5].contorno[2] = QPointF(std::nan(""), 10);
+            s[9].contorno[1] = QPointF(std::numeric_limits<double>::infinity(), 0);
+        }
+        return s;
+    };
+    const std::vector<SagomaSetto> sotto = piano(200);
+    std::vector<SagomaSetto> sopra = piano(200);
+    // Upper walls moved a little, so that some stand on one support, some
+    // across several and some on none.
+    for (int i = 0; i < int(sopra.size()); i += 3)
+        sopra[size_t(i)].contorno.translate(caso(-40, 40), caso(-40, 40));
+    std::vector<AsseSetto> rid;
+    for (const SagomaSetto& s : sotto)
+        rid.push_back(asseRidotto(s));
+    const IndiceSostegni indice(sotto.data(), rid.data(), int(sotto.size()));
+
+    std::vector<int> attesi(sotto.size()), trovati(sotto.size());
+    int conUnico = 0, conCandidati = 0;
+    for (const SagomaSetto& s : sopra) {
+        const AsseSetto rs = asseRidotto(s);
+        int na = 0, nt = 0;
+        const int ua = cercaSostegni(s, rs, sotto.data(), rid.data(), int(sotto.size()), attesi.data(), na);
+        const int ut = indice.cerca(s, rs, trovati.data(), nt);
+        QCOMPARE(ut, ua);
+        QCOMPARE(nt, na);
+        for (int k = 0; k < na; ++k)
+            QCOMPARE(trovati[size_t(k)], attesi[size_t(k)]);
+        conUnico += ua >= 0 ? 1 : 0;
+        conCandidati += na > 0 ? 1 : 0;
+    }
+    // The cases the comparison is about did occur.
+    QVERIFY(conUnico > 0);
+    QVERIFY(conCandidati > 0);
 }
 
 void TestSovrapposizioni::intervalloSulSostegno_data()

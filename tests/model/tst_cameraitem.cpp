@@ -214,7 +214,7 @@ void TestCameraItem::riallineaManiglie()
     c.setLine(nuova);
     QCOMPARE(maniglia(c, 0)->pos(), lineaProva.p1());
 
-    const CategoriaAccesa accesa("default");
+    const CategoriaAccesa accesa("pilastrix.modello");
     QTest::ignoreMessage(QtDebugMsg, "tipo elemento non trattato: 65545");
     c.updateHandle();
     QCOMPARE(maniglia(c, 0)->pos(), nuova.p1());

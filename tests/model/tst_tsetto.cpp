@@ -96,6 +96,7 @@ private slots:
     void recordGuasto();
     void assegnazione();
     void nomeEEtichetta();
+    void etichettaDisegnata();
     void maniglieEEtichetta();
     void facciaAggiornaIDati();
     void estremoLungoAngoloInvertito();
@@ -475,6 +476,35 @@ void TestTsetto::maniglieEEtichetta()
     auto* t = setto(QLineF(0, 100, 200, 100));
     t->addHandles();
     QVERIFY(!etichetta(t)->isVisible());
+}
+
+// The label draws its name in red inside its box, and a longer name widens
+// the box.
+void TestTsetto::etichettaDisegnata()
+{
+    LabelItem e(QStringLiteral("1-1"), nullptr);
+    const QRectF corto = e.boundingRect();
+    QVERIFY(corto.width() > 8 && corto.height() > 8);
+    QImage immagine(200, 60, QImage::Format_ARGB32);
+    immagine.fill(Qt::white);
+    {
+        QPainter p(&immagine);
+        e.paint(&p, nullptr, nullptr);
+    }
+    QRect rossi;
+    for (int y = 0; y < immagine.height(); ++y)
+        for (int x = 0; x < immagine.width(); ++x) {
+            const QColor c = immagine.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 120 && c.blue() < 120)
+                rossi |= QRect(x, y, 1, 1);
+        }
+    QVERIFY(!rossi.isEmpty());
+    QVERIFY(corto.toAlignedRect().contains(rossi));
+
+    e.setPlainText(QStringLiteral("1-100"));
+    QCOMPARE(e.toPlainText(), QStringLiteral("1-100"));
+    QVERIFY(e.boundingRect().width() > corto.width());
+    QCOMPARE(e.boundingRect().height(), corto.height());
 }
 
 void TestTsetto::facciaAggiornaIDati()
