@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QListView>
+#include <QSet>
 #include <QStringListModel>
 
 #include <cstdio>
@@ -23,6 +24,8 @@
 #include "exchange/dialogdxfdwgoption.h"
 #include "exchange/exprotocolextension.h"
 #include "exchange/oddbentity.h"
+#include "model/cserialize.h"
+#include "model/customgraphicfloor.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -100,6 +103,9 @@ void MainWindow::importaDWGDXF(QString fileName)
     ExProtocolExtension registro;
     std::shared_ptr<OdDbDatabase> db;
     bool costruito = false;
+    CustomGraphicFloor* piano = nullptr;
+    QSet<QGraphicsItem*> figliPrima;
+    const int numeroPianoPrima = CustomGraphicFloor::numeroPiano;
     QString errore;
     try {
         registro.initialize();
@@ -148,12 +154,19 @@ void MainWindow::importaDWGDXF(QString fileName)
             if (!blocco)
                 throw OdError(tr("Il layout non ha un blocco"));
             const double fattore = fattoreUnita(dialogo.getIndexUM());
-            CustomGraphicFloor* piano = piani.at(pianoCorrente - 1);
+            piano = piani.at(pianoCorrente - 1);
+            for (QGraphicsItem* figlio : piano->childItems())
+                figliPrima.insert(figlio);
             InputBloccato bloccoInput(this);
             DbDumper costruttore(scene, piano, ui->statusBar, QCoreApplication::instance(), fileName, fattore,
                                  blocco->getName());
             costruito = true;
             costruttore.dump(db.get(), 0);
+            for (QGraphicsItem* figlio : piano->childItems())
+                if (!figliPrima.contains(figlio) && !CSerialize::entroEstensione(figlio))
+                    throw OdError(tr("Il disegno, spostato all'origine, si estende oltre %1 km: "
+                                     "scegliere un'unità più piccola o dividerlo.")
+                                      .arg(CSerialize::estensioneMassima / 100000.0));
         }
     } catch (const OdError& e) {
         errore = e.description();
@@ -164,6 +177,15 @@ void MainWindow::importaDWGDXF(QString fileName)
     db.reset();
     qDebug() << "theProtocolExtensions deleted!!";
     g_importInCorso = false;
+    if (costruito && !errore.isEmpty()) {
+        // A refused import leaves the project as it was: what the builder
+        // had made goes, with the running numbers it took.
+        for (QGraphicsItem* figlio : piano->childItems())
+            if (!figliPrima.contains(figlio))
+                delete figlio;
+        CustomGraphicFloor::numeroPiano = numeroPianoPrima;
+        costruito = false;
+    }
     // The imported layer is part of the project: closing asks to save it.
     if (costruito)
         setWindowModified(true);

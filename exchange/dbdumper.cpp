@@ -17,6 +17,7 @@
 #include "exchange/oddbentity_dumper.h"
 #include "model/customgraphicfloor.h"
 #include "model/dxfgraphicsitem.h"
+#include "model/tipoelemento.h"
 
 double gScale = 1.0;
 OdCmColor g_currentColor;
@@ -156,10 +157,32 @@ void DbDumper::dumpBlocks(OdDbDatabase* db, int indent)
     }
     if (cornice && estensioneValida) {
         const QPointF p(-s * estensione.minPoint.x, s * estensione.minPoint.y);
-        m_radice->setPos(p);
         cornice->setPos(p);
+        spostaContenuto(m_radice, p);
     }
     avvisaSeIncompleto();
+}
+
+// A survey in map coordinates lies hundreds of kilometres from the origin:
+// the shift goes onto the drawn items, not onto the groups, so that every
+// group stays at the layer's origin and the tree's extents are the drawing's
+// own, which the plan can show and the project file reads back.
+void DbDumper::spostaContenuto(CustomGraphicFloor* radice, const QPointF& p)
+{
+    if (!radice)
+        return;
+    const auto sposta = [&p](QGraphicsItem* item) {
+        if (!eDiTipo(item, TipoElemento::symbol))
+            item->setPos(item->pos() + p);
+    };
+    for (QGraphicsItem* figlio : radice->childItems()) {
+        if (eDiTipo(figlio, TipoElemento::CustomGraphicFloor)) {
+            for (QGraphicsItem* elemento : figlio->childItems())
+                sposta(elemento);
+        } else {
+            sposta(figlio);
+        }
+    }
 }
 
 void DbDumper::avvisaSeIncompleto() const
