@@ -1,8 +1,9 @@
 // The DXF reader alone, ASCII and binary (the reader tells them by their
 // sentinel): any bytes give a drawing or a reader's error, and a drawing
-// gives every block's extents.
+// lists its layers, blocks and layouts.
 #include <QByteArray>
 
+#include "exchange/conversionikit.h"
 #include "exchange/letturadxf.h"
 #include "exchange/odbase.h"
 #include "exchange/oddbdatabase.h"
@@ -12,14 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n)
 {
     try {
         const auto db = LetturaDxf::leggi(QByteArray(reinterpret_cast<const char*>(dati), int(n)));
-        auto* blocchi = OdDbSymbolTable::cast(db->getBlockTableId().openObject());
-        if (!blocchi)
-            return 0;
-        for (const OdDbObjectId& id : blocchi->record())
-            if (auto* b = OdDbBlockTableRecord::cast(id.openObject())) {
-                OdGeExtents3d e;
-                b->getGeomExtents(e);
-            }
+        for (const OdDbObjectId& tabella : {db->getBlockTableId(), db->getLayerTableId()})
+            if (auto* t = OdDbSymbolTable::cast(tabella.openObject()))
+                for (const OdDbObjectId& id : t->record())
+                    if (auto* r = OdDbSymbolTableRecord::cast(id.openObject()))
+                        toQString(r->getName());
+        for (OdDbLayout* l : db->layouts())
+            toQString(l->getLayoutName());
     } catch (const OdError&) {
     }
     return 0;

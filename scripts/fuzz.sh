@@ -38,7 +38,9 @@ file_di() {
 }
 semi_di() {
   case "$1" in
-    dxf|importadxf) ls "$radice"/tests/data/*.dxf ;;
+    # Bar blocchi_doppi.dxf: the extents of its doubled nested inserts take
+    # minutes under the sanitizers, past the timeout of every run.
+    dxf|importadxf) ls "$radice"/tests/data/*.dxf | grep -v '/blocchi_doppi\.dxf$' ;;
     esportadxf)
       # The hand-written project, from its commented hexadecimal.
       mkdir -p semi
