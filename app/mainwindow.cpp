@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QPrinter>
 #include <QRadialGradient>
+#include <QScrollBar>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -18,6 +19,7 @@
 #include "app/paginafoglio.h"
 #include "app/risorse.h"
 #include "editor/brushcombobox.h"
+#include "editor/contenimentozoom.h"
 #include "editor/listaretini.h"
 #include "editor/scene.h"
 #include "engine/pxcalcoliarmata.h"
@@ -81,6 +83,11 @@ MainWindow::MainWindow(QWidget* parent)
 
     graphicsView->setScene(scene);
     graphicsView->setRubberBandSelectionMode(Qt::ContainsItemShape);
+    // Every zoom step and every growth of the plan sets the scroll bars'
+    // ranges: the check runs there, before the next repaint.
+    const auto contieni = [this] { contieniZoom(*graphicsView); };
+    connect(graphicsView->horizontalScrollBar(), &QScrollBar::rangeChanged, this, contieni);
+    connect(graphicsView->verticalScrollBar(), &QScrollBar::rangeChanged, this, contieni);
 
     showMaximized();
     qCDebug(registroFinestra) << "altezza barra di stato" << statusBar()->height();

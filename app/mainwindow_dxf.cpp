@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QStatusBar>
 #include <QListView>
+#include <QSet>
 #include <QStringListModel>
 
 #include <cstdio>
@@ -25,6 +26,7 @@
 #include "exchange/dialogdxfdwgoption.h"
 #include "exchange/exprotocolextension.h"
 #include "exchange/oddbentity.h"
+#include "model/customgraphicfloor.h"
 #include "ui_mainwindow.h"
 #include "model/registro.h"
 
@@ -133,6 +135,10 @@ void MainWindow::importaDWGDXF(QString fileName)
     ExProtocolExtension registro;
     std::shared_ptr<OdDbDatabase> db;
     bool costruito = false;
+    bool annullato = false;
+    CustomGraphicFloor* piano = nullptr;
+    QSet<QGraphicsItem*> figliPrima;
+    const int numeroPianoPrima = CustomGraphicFloor::numeroPiano;
     QString errore;
     try {
         // A file past the budget is refused before it is read.
@@ -185,7 +191,9 @@ void MainWindow::importaDWGDXF(QString fileName)
             if (!blocco)
                 throw OdError(tr("Il layout non ha un blocco"));
             const double fattore = fattoreUnita(dialogo.getIndexUM());
-            CustomGraphicFloor* piano = piani.at(pianoCorrente - 1);
+            piano = piani.at(pianoCorrente - 1);
+            for (QGraphicsItem* figlio : piano->childItems())
+                figliPrima.insert(figlio);
             InputBloccato bloccoInput(this);
             DbDumper costruttore(scene, piano, ui->statusBar, QCoreApplication::instance(), fileName, fattore,
                                  blocco->getName());
@@ -193,7 +201,7 @@ void MainWindow::importaDWGDXF(QString fileName)
             costruito = true;
         }
     } catch (const ImportazioneAnnullata&) {
-        // The builder left nothing under the floor: the project is as it was.
+        annullato = true;
     } catch (const OdError& e) {
         errore = e.description();
     } catch (const std::exception& e) {
@@ -203,6 +211,15 @@ void MainWindow::importaDWGDXF(QString fileName)
     db.reset();
     qCDebug(registroDxf) << "theProtocolExtensions deleted!!";
     g_importInCorso = false;
+    if (piano && (annullato || !errore.isEmpty())) {
+        // A refused or cancelled import leaves the project as it was: what
+        // the builder had made goes, with the running numbers it took.
+        for (QGraphicsItem* figlio : piano->childItems())
+            if (!figliPrima.contains(figlio))
+                delete figlio;
+        CustomGraphicFloor::numeroPiano = numeroPianoPrima;
+        costruito = false;
+    }
     // The imported layer is part of the project: closing asks to save it.
     if (costruito)
         setWindowModified(true);

@@ -21,9 +21,11 @@
 #include "exchange/conversionikit.h"
 #include "exchange/oddbentity.h"
 #include "exchange/oddbentity_dumper.h"
+#include "model/cserialize.h"
 #include "model/customgraphicfloor.h"
 #include "model/dxfgraphicsitem.h"
 #include "model/registro.h"
+#include "model/tipoelemento.h"
 
 double gScale = 1.0;
 OdCmColor g_currentColor;
@@ -400,15 +402,44 @@ void DbDumper::dumpBlocks(OdDbDatabase* db, int indent)
     }
     if (cornice && estensioneValida) {
         const QPointF p(-s * estensione.minPoint.x, s * estensione.minPoint.y);
-        m_radice->setPos(p);
         cornice->setPos(p);
+        spostaContenuto(m_radice, p);
     }
+    // A drawing wider than a project holds, even moved to the origin, is
+    // refused before it joins the floor and before any notice of what it
+    // left out: a refused import says one thing.
+    if (m_livello && !CSerialize::entroEstensione(m_livello))
+        throw OdError(QObject::tr("Il disegno, spostato all'origine, si estende oltre %1 km: "
+                                  "scegliere un'unità più piccola o dividerlo.")
+                          .arg(CSerialize::estensioneMassima / 100000.0));
     // The whole drawing joins the floor at once.
     if (m_livello) {
         m_livello->setParentItem(m_piano);
         m_livello = nullptr;
     }
     avvisaSeIncompleto();
+}
+
+// A survey in map coordinates lies hundreds of kilometres from the origin:
+// the shift goes onto the drawn items, not onto the groups, so that every
+// group stays at the layer's origin and the tree's extents are the drawing's
+// own, which the plan can show and the project file reads back.
+void DbDumper::spostaContenuto(CustomGraphicFloor* radice, const QPointF& p)
+{
+    if (!radice)
+        return;
+    const auto sposta = [&p](QGraphicsItem* item) {
+        if (!eDiTipo(item, TipoElemento::symbol))
+            item->setPos(item->pos() + p);
+    };
+    for (QGraphicsItem* figlio : radice->childItems()) {
+        if (eDiTipo(figlio, TipoElemento::CustomGraphicFloor)) {
+            for (QGraphicsItem* elemento : figlio->childItems())
+                sposta(elemento);
+        } else {
+            sposta(figlio);
+        }
+    }
 }
 
 void DbDumper::avvisaSeIncompleto() const

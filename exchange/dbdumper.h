@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QPointF>
 #include <QString>
 
 #include <vector>
@@ -127,6 +128,7 @@ public:
 private:
     // A box naming what the budget or a self-inserting block left out.
     void avvisaSeIncompleto() const;
+    static void spostaContenuto(CustomGraphicFloor* radice, const QPointF& p);
 
     CustomGraphicFloor* m_gruppoCorrente = nullptr;
     Scene* m_scene;

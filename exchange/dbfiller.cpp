@@ -11,6 +11,7 @@
 #include "app/mainwindow.h"
 #include "exchange/scritturadxf.h"
 #include "model/cancellabile.h"
+#include "model/cserialize.h"
 #include "model/customgraphicfloor.h"
 #include "model/gridrect.h"
 #include "model/tipoelemento.h"
@@ -211,9 +212,16 @@ void DbFiller::fillDatabase(OdDbDatabase* db, MainWindow* w)
     OdCmColor perBlocco;
     perBlocco.setColorIndex(0);
 
-    // Grid. A step under 1 cm draws no grid in the plan and writes none here.
+    // Grid. A step under 1 cm, a sheet beyond the plan's range or a grid
+    // denser than the plan draws writes none here, as the plan shows none;
+    // every value is then within the range of the integers it is cut to.
     const double s = w->foglio ? w->foglio->intervallo : 0.0;
-    const long long passo = std::isfinite(s) ? (long long)(s) : 0;
+    const double m = CSerialize::estensioneMassima;
+    const auto entro = [m](double v) { return std::fabs(v) <= m; };  // false for NaN
+    const bool grigliaDisegnabile = s >= 1.0 && entro(s) && entro(x) && entro(y + altezza) && entro(larghezza)
+                                    && entro(altezza)
+                                    && std::fabs(larghezza / s) + std::fabs(altezza / s) <= massimoLineeGriglia;
+    const long long passo = grigliaDisegnabile ? (long long)(s) : 0;
     if (passo >= 1) {
         const long long r1 = (long long)(x) % passo;
         const long long r2 = (long long)(y + altezza) % passo;

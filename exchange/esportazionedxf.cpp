@@ -9,6 +9,9 @@
 #include "exchange/anteprimadxf.h"
 #include "exchange/dbfiller.h"
 #include "exchange/scritturadxf.h"
+#include "model/cserialize.h"
+#include "model/customgraphicfloor.h"
+#include "model/gridrect.h"
 #include "ui_mainwindow.h"
 
 QString EsportazioneDxf::filtro(int tipo)
@@ -61,6 +64,14 @@ QString EsportazioneDxf::esporta(MainWindow* w, int tipo, int versione, const QS
 {
     if (tipo != 1 && tipo != 2)
         return QCoreApplication::translate("MainWindow", "Il formato DWG non è disponibile: scegliere Dxf o Dxb.");
+    // The import reads back only what lies within the program's one range,
+    // which the project reader and the plan keep too.
+    bool entro = CSerialize::entroEstensione(w->foglio) && CSerialize::entroEstensione(w->pianoFondazioni);
+    for (const CustomGraphicFloor* piano : qAsConst(w->piani))
+        entro = entro && CSerialize::entroEstensione(piano);
+    if (!entro)
+        return QCoreApplication::translate("MainWindow", "Il modello si estende oltre %1 km dall'origine.")
+            .arg(CSerialize::estensioneMassima / 100000.0);
     QByteArray dati;
     try {
         std::shared_ptr<OdDbDatabase> db = g_svcs.createDatabase();

@@ -355,6 +355,7 @@ private:
                 return;
             if (x.tipo == "EOF" || x.tipo == "SECTION")
                 m_lettore.errore(QStringLiteral("sezione %1 senza ENDSEC").arg(QString::fromLatin1(nome)));
+            const Collegamenti prima = collegamenti();
             try {
                 if (nome == "TABLES")
                     voceTabella(x);
@@ -365,6 +366,7 @@ private:
                 else if (nome == "OBJECTS")
                     oggetto(x);
             } catch (const VoceNonValida& v) {
+                tornaA(prima);
                 ++m_db->m_vociScartate;
                 qCDebug(lcLetturaDxf) << "voce" << x.tipo << "tralasciata:" << v.cosa;
             }
@@ -372,6 +374,26 @@ private:
     }
 
     [[noreturn]] void scarta(const QString& cosa) const { throw VoceNonValida{cosa}; }
+
+    // The links still to make when the tables are read hold plain pointers to
+    // the records: an entry left out takes its own links with it, or they
+    // would point at a destroyed record.
+    struct Collegamenti {
+        size_t tipiLineaLayer, proprietari, layoutDiBlocco, bloccoDiLayout, inserti;
+    };
+    Collegamenti collegamenti() const
+    {
+        return {m_tipiLineaLayer.size(), m_proprietari.size(), m_layoutDiBlocco.size(), m_bloccoDiLayout.size(),
+                m_inserti.size()};
+    }
+    void tornaA(const Collegamenti& c)
+    {
+        m_tipiLineaLayer.resize(std::min(m_tipiLineaLayer.size(), c.tipiLineaLayer));
+        m_proprietari.resize(std::min(m_proprietari.size(), c.proprietari));
+        m_layoutDiBlocco.resize(std::min(m_layoutDiBlocco.size(), c.layoutDiBlocco));
+        m_bloccoDiLayout.resize(std::min(m_bloccoDiLayout.size(), c.bloccoDiLayout));
+        m_inserti.resize(std::min(m_inserti.size(), c.inserti));
+    }
 
     // --- header ---
     void intestazione(const Record& r)
@@ -503,8 +525,12 @@ private:
             l->m_spento = indice < 0;
             l->m_congelato = r.intero(70) & 1;
             l->m_spessore = spessore(r, OdDb::kLnWtByLwDefault);
-            m_tipiLineaLayer.push_back({l.get(), stringa(r.testo(6, "CONTINUOUS"))});
+            // Linked to its linetype once the tables are read, and only once
+            // the database owns it: a refused entry is destroyed here.
+            OdDbLayerTableRecord* letto = l.get();
+            const OdString tipoLinea = stringa(r.testo(6, "CONTINUOUS"));
             tabella(m_db->m_tabellaLayer)->m_record.push_back(m_db->aggiungi(std::move(l)));
+            m_tipiLineaLayer.push_back({letto, tipoLinea});
         } else if (r.tipo == "LTYPE") {
             auto t = std::make_unique<OdDbLinetypeTableRecord>();
             nomina(*t, r);
@@ -1142,6 +1168,7 @@ private:
         std::vector<OdDbObjectId> attributi;
         if (r.intero(66) == 1) {
             for (const Record& a : sequenza("ATTRIB")) {
+                const Collegamenti prima = collegamenti();
                 try {
                     auto x = std::make_unique<OdDbAttribute>();
                     testo(a, *x);
@@ -1150,6 +1177,7 @@ private:
                     proprieta(*x, a);
                     attributi.push_back(m_db->aggiungi(std::move(x)));
                 } catch (const VoceNonValida&) {
+                    tornaA(prima);
                     ++m_db->m_vociScartate;
                 }
             }

@@ -160,8 +160,11 @@ void OdDbMText::explodeFragments(OdDbMTextFragmentCallback callback, void* param
     // The drawing's line-spacing factor scales the standard 5/3 of the height.
     const double interlinea = 5.0 / 3.0 * m_altezza * m_fattoreInterlinea;
     const int n = int(righe.size());
-    const int verticale = (m_attacco - 1) / 3;    // 0 top, 1 middle, 2 bottom
-    const int orizzontale = (m_attacco - 1) % 3;  // 0 left, 1 centre, 2 right
+    // Attachments run from 1 to 9; any other number a file holds (INT_MIN
+    // among them) is the default, top left.
+    const int attacco = m_attacco >= 1 && m_attacco <= 9 ? m_attacco : 1;
+    const int verticale = (attacco - 1) / 3;    // 0 top, 1 middle, 2 bottom
+    const int orizzontale = (attacco - 1) % 3;  // 0 left, 1 centre, 2 right
     double primaRiga = -m_altezza;
     if (verticale == 1)
         primaRiga += ((n - 1) * interlinea + m_altezza) / 2.0;

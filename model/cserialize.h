@@ -64,6 +64,16 @@ public:
 
     // Writes the window's project; false when the file could not be written
     // whole, in which case a file already there keeps its old content.
+    // A building plan spans metres, not the universe: a damaged file can
+    // hold any finite coordinate, and Qt's views and scroll bars overflow
+    // their integer arithmetic on extents far beyond this (1000 km). The one
+    // range of the whole program: the reader refuses a tree beyond it, and
+    // what the import builds and the export writes stays inside it.
+    static constexpr double estensioneMassima = 1e8;  // cm
+    // Whether the item and everything under it lie within the range, in
+    // scene coordinates.
+    static bool entroEstensione(const QGraphicsItem* item);
+
     static bool saveGraphics(QString fileName, MainWindow* window);
 
     // Reads the file into the window that owns `scene`. The whole file is

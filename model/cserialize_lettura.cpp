@@ -636,28 +636,61 @@ bool CSerialize::leggiTutto(const QByteArray& dati, Scene* scene, ProgettoLetto&
 
 namespace {
 
-// A building plan spans metres, not the universe: a damaged file can hold
-// any finite coordinate, and Qt's views and scroll bars overflow their
-// integer arithmetic on extents far beyond this (1000 km).
-constexpr double estensioneMassima = 1e8;  // cm
+bool dentro(double v)
+{
+    return std::fabs(v) <= CSerialize::estensioneMassima;  // false for NaN
+}
 
-bool entroEstensione(const QGraphicsItem* item)
+bool dentro(const QPointF& p)
+{
+    return dentro(p.x()) && dentro(p.y());
+}
+
+bool dentro(const QRectF& r)
+{
+    return dentro(r.topLeft()) && dentro(r.bottomRight());
+}
+
+// The axes, half-widths and vertices that the scene turns into outlines
+// only once the project is applied: a wall read far away has no outline yet,
+// so its bounding box alone would not tell.
+bool geometriaDentro(const QGraphicsItem* item)
+{
+    if (const auto* linea = dynamic_cast<const CustomLineItem*>(item)) {
+        if (!dentro(linea->mapToScene(linea->line().p1())) || !dentro(linea->mapToScene(linea->line().p2()))
+            || !dentro(linea->semiLarghezza))
+            return false;
+    } else if (const auto* poligono = dynamic_cast<const QGraphicsPolygonItem*>(item)) {
+        for (const QPointF& v : poligono->polygon())
+            if (!dentro(poligono->mapToScene(v)))
+                return false;
+    }
+    for (const QGraphicsItem* figlio : item->childItems())
+        if (!geometriaDentro(figlio))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+bool CSerialize::entroEstensione(const QGraphicsItem* item)
 {
     if (!item)
         return true;
     const QRectF r = item->sceneBoundingRect() | item->mapRectToScene(item->childrenBoundingRect());
     return std::isfinite(r.left()) && std::isfinite(r.right()) && std::isfinite(r.top())
-           && std::isfinite(r.bottom()) && std::fabs(r.left()) <= estensioneMassima
-           && std::fabs(r.right()) <= estensioneMassima && std::fabs(r.top()) <= estensioneMassima
-           && std::fabs(r.bottom()) <= estensioneMassima;
+           && std::isfinite(r.bottom()) && dentro(r) && geometriaDentro(item);
 }
+
+namespace {
 
 bool estensioneAmmessa(const ProgettoLetto& p)
 {
-    if (!entroEstensione(p.foglio) || !entroEstensione(p.camera) || !entroEstensione(p.fondazioni))
+    if (!CSerialize::entroEstensione(p.foglio) || !CSerialize::entroEstensione(p.camera)
+        || !CSerialize::entroEstensione(p.fondazioni))
         return false;
     for (const CustomGraphicFloor* piano : p.piani)
-        if (!entroEstensione(piano))
+        if (!CSerialize::entroEstensione(piano))
             return false;
     return true;
 }
@@ -669,8 +702,12 @@ CSerialize::Esito CSerialize::leggiDati(const QByteArray& dati, Scene* scene)
     if (!scene || !scene->mainWindow)
         return Esito::NonValido;
     ProgettoLetto progetto;
-    if (!leggiTutto(dati, scene, progetto) || !estensioneAmmessa(progetto))
+    // Every floor read takes a running number; a refused file gives them back.
+    const int numeroPiano = CustomGraphicFloor::numeroPiano;
+    if (!leggiTutto(dati, scene, progetto) || !estensioneAmmessa(progetto)) {
+        CustomGraphicFloor::numeroPiano = numeroPiano;
         return Esito::NonValido;
+    }
     applica(progetto, scene);
     return Esito::Letto;
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "app/mainwindow.h"
+#include "model/cserialize.h"
 #include "model/tipoelemento.h"
 
 namespace {
@@ -128,7 +129,10 @@ QDataStream& leggiFoglio(QDataStream& in, GridRect& foglio, int versioneFile)
     in >> intervallo;
     if (in.status() != QDataStream::Ok)
         return in;
-    if (!finito(rettangolo) || !finito(posizione) || !std::isfinite(intervallo)) {
+    // A grid step is a length within the plan's range; under 1 cm the sheet
+    // draws no grid.
+    if (!finito(rettangolo) || !finito(posizione)
+        || !(intervallo >= 0.0 && intervallo <= CSerialize::estensioneMassima)) {
         in.setStatus(QDataStream::ReadCorruptData);
         return in;
     }

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "model/contestodisegno.h"
+#include "model/cserialize.h"
 #include "model/customgraphicfloor.h"
 #include "model/geometrialinea.h"
 #include "model/labelitem.h"
@@ -237,6 +238,13 @@ QDataStream& operator>>(QDataStream& s, Tsetto& t)
         }
     }
     if (!lineaFinita(asse) || !puntoFinito(posizione)) {
+        s.setStatus(QDataStream::ReadCorruptData);
+        return s;
+    }
+    // The thickness makes the outline the plan draws: one beyond the plan's
+    // range (an overflow to infinity among them) stretched the scene past
+    // what the scroll bars' integer arithmetic holds.
+    if (!(Ly >= 0.0 && Ly * 0.5 * 100.0 <= CSerialize::estensioneMassima)) {
         s.setStatus(QDataStream::ReadCorruptData);
         return s;
     }

@@ -6,11 +6,14 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include <cmath>
+
 #include "app/impostapagina.h"
 #include "app/mainwindow.h"
 #include "app/messaggi.h"
 #include "dialogs/project/fileimpostazioni.h"
 #include "dialogs/project/filepredefiniti.h"
+#include "model/cserialize.h"
 #include "model/gridrect.h"
 #include "ui_dialogparametrigrafico.h"
 #include "model/registro.h"
@@ -22,8 +25,8 @@ constexpr double latoMinimoCampo = 10;     // cm of paper, on leaving the field
 constexpr double latoMinimo = 1;           // cm of paper, on OK
 constexpr double latoMassimo = 10000;
 constexpr double intervalloMinimoCampo = 0.1;  // cm
-constexpr double intervalloMinimo = 1;         // cm: the sheet draws no finer grid
-constexpr double intervalloMassimo = 10000;
+constexpr double intervalloMinimo = FileImpostazioni::intervalloMinimo;
+constexpr double intervalloMassimo = FileImpostazioni::intervalloMassimo;
 
 // A field shown from a stored value gives that value back while its text is
 // untouched, not the rounding it shows.
@@ -103,6 +106,15 @@ bool DialogParametriGrafico::AccettaParametri()
     const bool stessaCarta = scala == w.scalaDisegno;
     const double W = stessaCarta && larghezza == r.width() / w.scalaDisegno ? r.width() : larghezza * scala;
     const double H = stessaCarta && altezza == r.height() / w.scalaDisegno ? r.height() : altezza * scala;
+    // A sheet beyond the plan's range would make a project that no longer
+    // opens and a drawing that no import reads back.
+    const double m = CSerialize::estensioneMassima;
+    if (!(std::fabs(x) <= m && std::fabs(y) <= m && std::fabs(x + W * w.foglio->scale()) <= m
+          && std::fabs(y + H * w.foglio->scale()) <= m)) {
+        avvisa(QStringLiteral("Il foglio si estende oltre %1 km dall'origine").arg(m / 100000.0),
+               QStringLiteral("Avvicinare il foglio all'origine o ridurne le dimensioni."));
+        return false;
+    }
     const QByteArray prima = FileImpostazioni::datiGrafico(w);
 
     w.scalaDisegno = scala;

@@ -4,12 +4,14 @@
 #include <QDataStream>
 #include <QPointF>
 #include <QRectF>
+#include <QTransform>
 
 #include <cmath>
 
 #include "app/mainwindow.h"
 #include "editor/scene.h"
 #include "engine/pxcalcoliordinaria.h"
+#include "model/cserialize.h"
 #include "model/customgraphicfloor.h"
 #include "model/gridrect.h"
 #include "model/letturacontrollata.h"
@@ -26,6 +28,13 @@ constexpr int byteBloccoGrafico = 18;
 bool positivoFinito(double v)
 {
     return std::isfinite(v) && v > 0.0;
+}
+
+bool entroEstensione(const QRectF& r)
+{
+    const double m = CSerialize::estensioneMassima;
+    return std::fabs(r.left()) <= m && std::fabs(r.right()) <= m && std::fabs(r.top()) <= m
+           && std::fabs(r.bottom()) <= m;
 }
 
 }  // namespace
@@ -78,6 +87,23 @@ bool FileImpostazioni::applicaGrafico(const QByteArray& dati, MainWindow& w, QSt
     if (!positivoFinito(rettangolo.width()) || !positivoFinito(rettangolo.height()) || !positivoFinito(intervallo)
         || !positivoFinito(scalaFoglio)) {
         errore = QStringLiteral("il foglio ha dimensioni, griglia o scala non positive");
+        return false;
+    }
+    // The dialog that writes the file takes no other grid; and the sheet
+    // lies in the plan's range, as a project holding it must to reopen.
+    if (!(intervallo >= intervalloMinimo && intervallo <= intervalloMassimo)) {
+        errore = QStringLiteral("l'intervallo della griglia %1 cm non è compreso fra %2 e %3 cm")
+                     .arg(intervallo)
+                     .arg(intervalloMinimo)
+                     .arg(intervalloMassimo);
+        return false;
+    }
+    const QRectF inScena = QTransform::fromScale(scalaFoglio, scalaFoglio)
+                               .mapRect(rettangolo)
+                               .translated(posizione);
+    if (!entroEstensione(inScena)) {
+        errore = QStringLiteral("il foglio si estende oltre %1 km dall'origine")
+                     .arg(CSerialize::estensioneMassima / 100000.0);
         return false;
     }
 

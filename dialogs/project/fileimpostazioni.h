@@ -22,6 +22,8 @@ constexpr qint64 byteColori = 114;
 // parameters dialog.
 constexpr double scalaMinima = 0.1;
 constexpr double scalaMassima = 10000;
+constexpr double intervalloMinimo = 1;  // cm: the sheet draws no finer grid
+constexpr double intervalloMassimo = 10000;
 // Colour-scale thresholds: those of the colour scale dialog.
 constexpr double sogliaMinima = 0.01;
 constexpr double sogliaMassima = 10;

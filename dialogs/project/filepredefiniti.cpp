@@ -41,7 +41,15 @@ FilePredefiniti::Esito FilePredefiniti::leggi(const QString& percorso, qint64 ma
     }
     if (file.size() > massimo)
         return Esito::TroppoGrande;
-    dati = file.read(massimo + 1);
+    // At most one byte past the limit, in pieces: asking for the limit at
+    // once allocates it whole, megabytes for a file of a few hundred bytes.
+    dati = file.read(qMin(file.size(), massimo) + 1);
+    while (dati.size() <= massimo && !file.atEnd() && file.error() == QFileDevice::NoError) {
+        const QByteArray altro = file.read(qMin<qint64>(massimo + 1 - dati.size(), qint64(1) << 20));
+        if (altro.isEmpty())
+            break;
+        dati += altro;
+    }
     if (file.error() != QFileDevice::NoError) {
         errore = file.errorString();
         return Esito::Illeggibile;

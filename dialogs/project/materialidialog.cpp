@@ -9,6 +9,8 @@
 #include <QTableWidgetItem>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <memory>
 
 #include "app/mainwindow.h"
@@ -36,8 +38,55 @@ double Tmateriale::*const valori[] = {&Tmateriale::G,  &Tmateriale::E,        &T
                                       &Tmateriale::fvk, &Tmateriale::fvk0,    &Tmateriale::fk,
                                       &Tmateriale::Pesospec, &Tmateriale::duttil, &Tmateriale::gammaEmme};
 
-// Far beyond any masonry, near enough to keep the calculation finite.
-constexpr double valoreMassimo = 1e12;
+// The physical range of each value, in the record's units (t/m2, t/m3),
+// in stream order: moduli above zero and up to those of steel, strengths up
+// to ten times the strongest masonry unit, a density up to that of the
+// heaviest metals, a ductility and a material factor from 1 (NTC 4.5.6.1)
+// to a tenfold margin. The table and the default-materials file take
+// nothing else, so a file the table saved always reads back.
+struct Intervallo {
+    double minimo, massimo;
+    bool minimoEscluso;
+};
+constexpr Intervallo intervalli[] = {
+    {0.0, 1e7, true},   // G
+    {0.0, 3e7, true},   // E
+    {0.0, 1e5, false},  // fbk
+    {0.0, 1e5, false},  // fvk
+    {0.0, 1e5, false},  // fvk0
+    {0.0, 1e5, false},  // fk
+    {0.0, 25.0, true},  // density
+    {1.0, 10.0, false}, // ductility
+    {1.0, 10.0, false}, // gamma m
+};
+const char* const nomiValori[] = {"G", "E", "fbk", "fvk", "fvk0", "fk", "Densità", "Duttilità", "Gamma m"};
+
+bool entroIntervallo(double v, const Intervallo& i)
+{
+    return (i.minimoEscluso ? v > i.minimo : v >= i.minimo) && v <= i.massimo;
+}
+
+// The first value of the record outside its range, by its column's name;
+// empty when every value is sound.
+QString valoreFuoriIntervallo(const Tmateriale& m)
+{
+    for (int k = 0; k < int(std::size(intervalli)); ++k) {
+        const Intervallo& i = intervalli[k];
+        const double v = m.*valori[k];
+        if (!entroIntervallo(v, i))
+            return QStringLiteral("%1 = %2 non è compreso fra %3 e %4%5")
+                .arg(QString::fromUtf8(nomiValori[k]))
+                .arg(v)
+                .arg(i.minimo)
+                .arg(i.massimo)
+                .arg(i.minimoEscluso ? QStringLiteral(" (escluso %1)").arg(i.minimo) : QString());
+    }
+    if (m.tipoMuratura != 0 && m.tipoMuratura != 1)
+        return QStringLiteral("Irregolare = %1 non è 0 né 1").arg(m.tipoMuratura);
+    if (m.retino < 0)
+        return QStringLiteral("Retino = %1 non è un retino").arg(m.retino);
+    return QString();
+}
 
 // Where a row came from: its index in the list the table was filled from,
 // -1 for a row added by "+".
@@ -90,6 +139,12 @@ QVector<Tmateriale*> leggiRecord(const QByteArray& dati, QString& errore)
                                                   Campo::Reale, Campo::Reale, Campo::Reale, Campo::Int32},
                                               *m)) {
             errore = QStringLiteral("il materiale %1 è incompleto o danneggiato").arg(i + 1);
+            qDeleteAll(letti);
+            return {};
+        }
+        const QString fuori = valoreFuoriIntervallo(*m);
+        if (!fuori.isEmpty()) {
+            errore = QStringLiteral("nel materiale %1 %2").arg(i + 1).arg(fuori);
             qDeleteAll(letti);
             return {};
         }
@@ -179,7 +234,9 @@ bool materialiDialog::accettaMateriali()
         m->retino = qint16(retino->currentIndex() >= 0 ? retino->currentIndex()
                                                        : retino->property(proprietaRetino).toInt());
         for (int c = G; c <= GammaM; ++c) {
-            if (!leggiCellaNumero(t->item(r, c), formato, 0.0, valoreMassimo, m->*valori[c - G])) {
+            const Intervallo& i = intervalli[c - G];
+            const double minimo = i.minimoEscluso ? std::nextafter(i.minimo, i.massimo) : i.minimo;
+            if (!leggiCellaNumero(t->item(r, c), formato, minimo, i.massimo, m->*valori[c - G])) {
                 t->setCurrentCell(r, c);
                 return scarta();
             }

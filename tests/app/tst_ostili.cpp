@@ -5,30 +5,48 @@
 #include <QGraphicsTextItem>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUndoStack>
+
+#include <sys/resource.h>
 
 #include "app/mainwindow.h"
 #include "catturadialoghi.h"
 #include "catturadialoghifile.h"
 #include "catturamessaggi.h"
+#include "dialogs/project/dialogparametrigrafico.h"
+#include "dialogs/project/fileimpostazioni.h"
+#include "dialogs/project/materialidialog.h"
 #include "editor/scene.h"
+#include "exchange/esportazionedxf.h"
+#include "exchange/letturadxf.h"
+#include "exchange/odbase.h"
+#include "exchange/oddbdatabase.h"
+#include "model/cserialize.h"
 #include "model/customgraphicfloor.h"
 #include "model/documentosenzarisorse.h"
+#include "model/tmateriale.h"
 #include "report/reportwindow.h"
 #include "testmain.h"
 #include "ui_mainwindow.h"
 
 // Hostile files, kept under tests/data/ostili (the seeds of the fuzz
 // targets too), opened through the window's own entry points: the project
-// reader, the JSON import and the report's reopen. A file whose name begins
-// with "rifiutato" must be refused with one box and leave the open project
-// as it was; one that begins with "aperto" must open without a box, with
-// its text. Either way within a bounded time.
+// reader, the JSON import, the report's reopen, the DXF import, and the
+// default-materials and graphic-settings files put where the window reads
+// them. A file whose name begins with "rifiutato" must be refused with one
+// box and leave the open project and the settings as they were; one that
+// begins with "aperto" must open without a box, with its text; a drawing
+// that begins with "qualsiasi" may go either way. An imported drawing saves
+// and reopens, and the settings export a drawing the import reads back.
+// Everything within a bounded time and memory.
 class TestOstili : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void apri_data();
     void apri();
     void importaDxf_data();
@@ -40,25 +58,82 @@ namespace {
 constexpr qint64 tempoMassimo = 3000;  // ms, under the sanitizers too
 
 // What a refused file must leave alone.
+// The bytes of the saved project, the materials and the two settings files.
+QByteArray impronta(MainWindow& w)
+{
+    QTemporaryDir cartella;
+    const QString nome = cartella.filePath(QStringLiteral("impronta.pltw"));
+    if (!CSerialize::saveGraphics(nome, &w))
+        return QByteArray();
+    QFile f(nome);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QByteArray dati = f.readAll();
+    QDataStream out(&dati, QIODevice::Append);
+    for (const Tmateriale* m : qAsConst(w.materiali))
+        out << *m;
+    return dati + FileImpostazioni::datiGrafico(w) + FileImpostazioni::datiColori(w);
+}
+
 struct Stato {
     QVector<CustomGraphicFloor*> piani;
     int elementi = 0;
     int comandi = 0;
     bool modificato = false;
     QString nomeFile;
-    int materiali = 0;
+    QVector<Tmateriale*> materiali;
+    int numeroPiano = 0;
+    QByteArray progetto;
 
-    static Stato di(const MainWindow& w)
+    static Stato di(MainWindow& w)
     {
-        return {w.piani, w.scene->items().size(), w.undoStack->count(), w.isWindowModified(), w.nomeFile,
-                w.materiali.size()};
+        return {w.piani,      w.scene->items().size(),          w.undoStack->count(), w.isWindowModified(),
+                w.nomeFile,   w.materiali, CustomGraphicFloor::numeroPiano, impronta(w)};
     }
     bool operator==(const Stato& o) const
     {
         return piani == o.piani && elementi == o.elementi && comandi == o.comandi && modificato == o.modificato
-               && nomeFile == o.nomeFile && materiali == o.materiali;
+               && nomeFile == o.nomeFile && materiali == o.materiali && numeroPiano == o.numeroPiano
+               && progetto == o.progetto;
     }
 };
+
+QString cartellaDati()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+void togliFilePredefiniti()
+{
+    for (const char* nome : {"materiali.pltmat", "grafico.pltcfg", "colori.pltcfg"})
+        QFile::remove(cartellaDati() + QLatin1Char('/') + QLatin1String(nome));
+}
+
+// The file where the window reads it: the default materials, or the graphic
+// settings.
+bool mettiNeiDati(const QString& percorso, const QString& nome)
+{
+    QDir().mkpath(cartellaDati());
+    togliFilePredefiniti();
+    return QFile::copy(percorso, cartellaDati() + QLatin1Char('/') + nome);
+}
+
+// Whether a drawing exported from the window reads back through the import's
+// reader.
+QString esportaERileggi(MainWindow& w)
+{
+    QTemporaryDir cartella;
+    const QString nome = cartella.filePath(QStringLiteral("esportato.dxf"));
+    const QString errore = EsportazioneDxf::esporta(&w, 1, 5, nome);
+    if (!errore.isEmpty())
+        return errore;
+    try {
+        LetturaDxf::leggiFile(nome);
+    } catch (const OdError& e) {
+        return e.description();
+    }
+    return QString();
+}
 
 QString testoDelPiano(const CustomGraphicFloor* piano)
 {
@@ -73,6 +148,26 @@ QString testoDelPiano(const CustomGraphicFloor* piano)
 }
 
 }  // namespace
+
+void TestOstili::initTestCase()
+{
+    // A file that asked for unbounded memory fails the test, not the
+    // machine. The sanitizers reserve address space of their own and bound
+    // allocations themselves.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#if defined(__has_feature)
+#if !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer) && !__has_feature(memory_sanitizer)
+#define PILASTRIX_LIMITA_MEMORIA
+#endif
+#else
+#define PILASTRIX_LIMITA_MEMORIA
+#endif
+#endif
+#ifdef PILASTRIX_LIMITA_MEMORIA
+    const rlimit limite{rlim_t(4) << 30, rlim_t(4) << 30};
+    QCOMPARE(setrlimit(RLIMIT_AS, &limite), 0);
+#endif
+}
 
 void TestOstili::apri_data()
 {
@@ -89,8 +184,10 @@ void TestOstili::apri()
 {
     QFETCH(QString, percorso);
     const QString nome = QFileInfo(percorso).fileName();
-    const bool atteso = nome.startsWith(QLatin1String("aperto"));
-    QVERIFY(atteso || nome.startsWith(QLatin1String("rifiutato")));
+    const bool qualsiasi = nome.startsWith(QLatin1String("qualsiasi"));
+    bool atteso = nome.startsWith(QLatin1String("aperto"));
+    QVERIFY(atteso || qualsiasi || nome.startsWith(QLatin1String("rifiutato")));
+    togliFilePredefiniti();
 
     MainWindow w;
     w.show();
@@ -114,6 +211,32 @@ void TestOstili::apri()
                 testo.remove(QChar::ObjectReplacementCharacter);
             QCOMPARE(testo, QStringLiteral("testo"));
         }
+    } else if (nome.endsWith(QLatin1String(".dxf"))) {
+        CatturaDialoghi opzioni;  // the options as offered: the model in metres
+        CustomGraphicFloor* piano = w.piani.at(w.pianoCorrente - 1);
+        const int figli = piano->childItems().size();
+        w.ui->actionDWG_DXF->trigger();
+        QCOMPARE(dialoghi.quante(), 1);
+        if (qualsiasi)
+            atteso = messaggi.quanti() == 0;
+        QCOMPARE(piano->childItems().size(), figli + (atteso ? 1 : 0));
+        if (atteso) {
+            QTemporaryDir cartella;
+            const QString salvato = cartella.filePath(QStringLiteral("importato.pltw"));
+            QVERIFY(CSerialize::saveGraphics(salvato, &w));
+            MainWindow riaperta;
+            QVERIFY(riaperta.loadFile(salvato));
+        }
+    } else if (nome.endsWith(QLatin1String(".pltmat"))) {
+        QVERIFY(mettiNeiDati(percorso, QStringLiteral("materiali.pltmat")));
+        materialiDialog dialogo(&w);
+        QCOMPARE(dialogo.leggiMaterialiDefault(), atteso);
+    } else if (nome.endsWith(QLatin1String(".pltcfg"))) {
+        QVERIFY(mettiNeiDati(percorso, QStringLiteral("grafico.pltcfg")));
+        DialogParametriGrafico dialogo(&w);
+        QCOMPARE(dialogo.leggiParametriDefault(), atteso);
+        const QString errore = esportaERileggi(w);
+        QVERIFY2(errore.isEmpty(), qPrintable(errore));
     } else if (nome.endsWith(QLatin1String(".json"))) {
         w.ui->actionJSON->trigger();
         QCOMPARE(dialoghi.quante(), 1);
@@ -129,6 +252,8 @@ void TestOstili::apri()
         }
     }
     QVERIFY2(tempo.elapsed() < tempoMassimo, qPrintable(QString::number(tempo.elapsed())));
+
+    togliFilePredefiniti();
 
     QCOMPARE(messaggi.quanti(), atteso ? 0 : 1);
     if (!atteso) {

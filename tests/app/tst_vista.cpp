@@ -3,6 +3,7 @@
 #include <QGraphicsView>
 
 #include "app/mainwindow.h"
+#include "editor/contenimentozoom.h"
 #include "editor/scene.h"
 #include "model/customgraphicfloor.h"
 #include "model/gridrect.h"
@@ -22,6 +23,7 @@ private slots:
     void suTutto();
     void zoomFinestra();
     void foglio();
+    void zoomContenuto();
 };
 
 void TestVista::piuMeno()
@@ -138,6 +140,30 @@ void TestVista::foglio()
     const QRectF visto = w.graphicsView->mapToScene(w.graphicsView->viewport()->rect()).boundingRect();
     QVERIFY(visto.contains(foglio.adjusted(2, 2, -2, -2)));
     QVERIFY(visto.width() < 1.1 * foglio.width() || visto.height() < 1.1 * foglio.height());
+}
+
+void TestVista::zoomContenuto()
+{
+    // A plan 1000 km wide (the widest a project holds), zoomed in step by
+    // step in the shown window: the scroll bars' integers would overflow
+    // past 2^31 pixels and divide by zero at the repaint; the zoom stops
+    // short of that instead.
+    MainWindow w;
+    w.show();
+    auto* lontano = new QGraphicsRectItem(0, -1e8, 1e8, 1e8, w.piani.first());
+    Q_UNUSED(lontano);
+    for (int i = 0; i < 40; ++i)
+        w.ui->piuAction->trigger();
+    const QRectF r = w.graphicsView->transform().mapRect(w.graphicsView->sceneRect());
+    QVERIFY(qMax(qAbs(r.left()), qAbs(r.right())) <= massimoPixelZoom * (1 + 1e-9));
+    QVERIFY(qMax(qAbs(r.top()), qAbs(r.bottom())) <= massimoPixelZoom * (1 + 1e-9));
+    QVERIFY(w.graphicsView->transform().m11() > 1.0);
+    w.grab();
+    // A plan of ordinary size keeps every step.
+    MainWindow piccola;
+    const double prima = piccola.graphicsView->transform().m11();
+    piccola.ui->piuAction->trigger();
+    QCOMPARE(piccola.graphicsView->transform().m11(), 2 * prima);
 }
 
 PILASTRIX_TEST_MAIN(TestVista)

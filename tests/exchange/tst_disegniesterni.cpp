@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
 #include <QGraphicsPathItem>
 #include <QGraphicsSimpleTextItem>
 #include <QHash>
@@ -110,7 +111,18 @@ QList<T*> tutti(QGraphicsItem* g)
     return r;
 }
 
-// A drawing point as the root group holds it (y down).
+// The frame of the drawing's extents: its items stand shifted to the
+// extents' corner, the frame with them, so in its coordinates they are where
+// the drawing put them (y down).
+QGraphicsItem* disegno(QGraphicsItem* r)
+{
+    for (QGraphicsItem* f : r->parentItem()->childItems())
+        if (qgraphicsitem_cast<QGraphicsRectItem*>(f))
+            return f;
+    return r;
+}
+
+// A drawing point as the drawing's frame holds it (y down).
 QPointF suRadice(QPointF p)
 {
     return QPointF(p.x(), -p.y());
@@ -130,8 +142,8 @@ QString testo(QPointF p)
 QPointF baseTesto(QGraphicsItem* r, QGraphicsSimpleTextItem* t, QPointF* direzione = nullptr)
 {
     const QFontMetricsF m(t->font());
-    const QPointF a = r->mapFromItem(t, QPointF(0, m.ascent()));
-    const QPointF b = r->mapFromItem(t, QPointF(100, m.ascent()));
+    const QPointF a = disegno(r)->mapFromItem(t, QPointF(0, m.ascent()));
+    const QPointF b = disegno(r)->mapFromItem(t, QPointF(100, m.ascent()));
     if (direzione) {
         const QPointF d = b - a;
         const double l = std::hypot(d.x(), d.y());
@@ -193,13 +205,13 @@ void TestDisegniEsterni::coordinateDelPiano()
     const auto a = attesi(QStringLiteral("estrusione_negativa"));
     const auto linee = tutti<QGraphicsLineItem>(r);
     QCOMPARE(linee.size(), 1);
-    const QPointF p1 = r->mapFromItem(linee[0], linee[0]->line().p1());
-    const QPointF p2 = r->mapFromItem(linee[0], linee[0]->line().p2());
+    const QPointF p1 = disegno(r)->mapFromItem(linee[0], linee[0]->line().p1());
+    const QPointF p2 = disegno(r)->mapFromItem(linee[0], linee[0]->line().p2());
     QVERIFY2(vicini(p1, suRadice(xy(a["inserto_inizio"]))), qPrintable(testo(p1)));
     QVERIFY2(vicini(p2, suRadice(xy(a["inserto_fine"]))), qPrintable(testo(p2)));
     const auto cerchi = tutti<QGraphicsEllipseItem>(r);
     QCOMPARE(cerchi.size(), 1);
-    QVERIFY(vicini(r->mapFromItem(cerchi[0], cerchi[0]->rect().center()), suRadice(xy(a["cerchio"]))));
+    QVERIFY(vicini(disegno(r)->mapFromItem(cerchi[0], cerchi[0]->rect().center()), suRadice(xy(a["cerchio"]))));
     const auto testi = tutti<QGraphicsSimpleTextItem>(r);
     QCOMPARE(testi.size(), 2);
     QPointF direzione;
@@ -285,7 +297,7 @@ void TestDisegniEsterni::collocazioneInserti()
         for (int k = 0; k < 3; ++k) {
             QGraphicsLineItem* l = linee[i * 3 + k];
             const QVector<double> v = a[QStringLiteral("i%1_linea%2").arg(i).arg(k)];
-            const QPointF p1 = r->mapFromItem(l, l->line().p1()), p2 = r->mapFromItem(l, l->line().p2());
+            const QPointF p1 = disegno(r)->mapFromItem(l, l->line().p1()), p2 = disegno(r)->mapFromItem(l, l->line().p2());
             QVERIFY2(vicini(p1, suRadice(xy(v, 0))) && vicini(p2, suRadice(xy(v, 3))),
                      qPrintable(QStringLiteral("%1 %2: %3 %4").arg(i).arg(k).arg(testo(p1), testo(p2))));
         }
@@ -308,8 +320,8 @@ void TestDisegniEsterni::quoteEMatrici()
     QCOMPARE(linee.size(), chiavi.size());
     for (int i = 0; i < linee.size(); ++i) {
         const QVector<double> v = a[chiavi[i]];
-        const QPointF p1 = r->mapFromItem(linee[i], linee[i]->line().p1());
-        const QPointF p2 = r->mapFromItem(linee[i], linee[i]->line().p2());
+        const QPointF p1 = disegno(r)->mapFromItem(linee[i], linee[i]->line().p1());
+        const QPointF p2 = disegno(r)->mapFromItem(linee[i], linee[i]->line().p2());
         QVERIFY2(vicini(p1, suRadice(xy(v, 0))) && vicini(p2, suRadice(xy(v, 3))),
                  qPrintable(chiavi[i] + ": " + testo(p1) + testo(p2)));
     }

@@ -466,6 +466,10 @@ void TestEsportaDxf::griglia_data()
     QTest::newRow("larghezza 1050") << QRectF(0, -500, 1050, 500) << 100.0 << 11 << 6 << 1000.0;
     QTest::newRow("passo sotto 1 cm") << QRectF(0, -500, 1000, 500) << 0.5 << 0 << 0 << 0.0;
     QTest::newRow("passo nullo") << QRectF(0, -500, 1000, 500) << 0.0 << 0 << 0 << 0.0;
+    // As the plan draws none: past the range, or denser than the screen.
+    QTest::newRow("passo 1e300") << QRectF(0, -500, 1000, 500) << 1e300 << 0 << 0 << 0.0;
+    QTest::newRow("foglio largo 1e20") << QRectF(0, -500, 1e20, 500) << 100.0 << 0 << 0 << 0.0;
+    QTest::newRow("cento milioni di linee") << QRectF(0, -500, 1e8, 500) << 1.0 << 0 << 0 << 0.0;
 }
 
 void TestEsportaDxf::griglia()

@@ -27,6 +27,7 @@
 #include "exchange/letturadxf.h"
 #include "exchange/oddbentity.h"
 #include "exchange/oddbentity_dumper.h"
+#include "model/cserialize.h"
 #include "model/customgraphicfloor.h"
 #include "model/dxfgraphicsitem.h"
 #include "testmain.h"
@@ -48,6 +49,7 @@ private slots:
     void cerchioSenzaManiglie();
     void ellisseLiscia();
     void esempioSpostato();
+    void coordinateCartografiche();
     void layoutVuoto();
     void graficiBloccati();
     void importaFixture_data();
@@ -315,8 +317,9 @@ void TestImportaDxf::ellisseLiscia()
 
 void TestImportaDxf::esempioSpostato()
 {
-    // Extents (10, 20)-(30, 25) in metres: the frame and the root group move
-    // by (-1000, 2000), so the line runs from (0, 0) to (2000, -500).
+    // Extents (10, 20)-(30, 25) in metres: the frame and the drawn items
+    // move by (-1000, 2000), the groups stay at the layer's origin, so the
+    // line runs from (0, 0) to (2000, -500).
     MainWindow w;
     CatturaMessaggi messaggi;
     DXFGraphicsItem* l = costruisci(w, dxf("0\nLINE\n8\nMURI\n10\n10\n20\n20\n11\n30\n21\n25\n"
@@ -338,13 +341,42 @@ void TestImportaDxf::esempioSpostato()
     QCOMPARE(f->acceptedMouseButtons(), Qt::NoButton);
     CustomGraphicFloor* r = radice(l);
     QCOMPARE(r->nome, QStringLiteral("DXFRoot"));
-    QCOMPARE(r->pos(), QPointF(-1000, 2000));
+    QCOMPARE(r->pos(), QPointF(0, 0));
     QCOMPARE(nomiGruppi(r), (QStringList{"0", "MURI"}));
+    QCOMPARE(gruppo(r, "MURI")->pos(), QPointF(0, 0));
     auto* linea = qgraphicsitem_cast<QGraphicsLineItem*>(contenuto(gruppo(r, "MURI")).value(0));
     QVERIFY(linea);
+    QCOMPARE(linea->pos(), QPointF(-1000, 2000));
     QCOMPARE(l->mapFromItem(linea, linea->line().p1()), QPointF(0, 0));
     QCOMPARE(l->mapFromItem(linea, linea->line().p2()), QPointF(2000, -500));
     QCOMPARE(w.contatoreImport, 2);
+}
+
+void TestImportaDxf::coordinateCartografiche()
+{
+    // A survey in metres at map coordinates: the drawing lands at the
+    // layer's origin with every group there too, so the project's range
+    // holds it and the saved project reopens.
+    MainWindow w;
+    DXFGraphicsItem* l = costruisci(w, dxf("0\nLINE\n8\nMURI\n10\n500000\n20\n5000000\n11\n500100\n21\n5000100\n"),
+                                    100.0);
+    QVERIFY(l);
+    CustomGraphicFloor* r = radice(l);
+    QCOMPARE(r->pos(), QPointF(0, 0));
+    auto* linea = qgraphicsitem_cast<QGraphicsLineItem*>(contenuto(gruppo(r, "MURI")).value(0));
+    QVERIFY(linea);
+    QCOMPARE(l->mapFromItem(linea, linea->line().p1()), QPointF(0, 0));
+    QCOMPARE(l->mapFromItem(linea, linea->line().p2()), QPointF(10000, -10000));
+    QCOMPARE(l->mapRectFromItem(cornice(l), cornice(l)->rect()).normalized(), QRectF(0, -10000, 10000, 10000));
+    QVERIFY(CSerialize::entroEstensione(l));
+
+    QTemporaryDir cartella;
+    const QString nome = cartella.filePath(QStringLiteral("rilievo.pltw"));
+    QVERIFY(CSerialize::saveGraphics(nome, &w));
+    MainWindow riaperta;
+    CatturaMessaggi messaggi;
+    QVERIFY(riaperta.loadFile(nome));
+    QCOMPARE(messaggi.quanti(), 0);
 }
 
 void TestImportaDxf::layoutVuoto()

@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
 #include <QRandomGenerator>
@@ -447,7 +448,7 @@ void TestTestiBlocchi::collocazioneInserto_data()
     QTest::addColumn<QByteArray>("base");
     QTest::addColumn<QByteArray>("inserto");
     QTest::addColumn<double>("scala");
-    QTest::addColumn<QPointF>("punto");  // where block point (1, 0) lands, root coordinates
+    QTest::addColumn<QPointF>("punto");  // where block point (1, 0) lands, drawing coordinates
     QTest::newRow("metri, 90 gradi, scala 2") << QByteArray("10\n0\n20\n0\n") << QByteArray("10\n100\n20\n50\n41\n2\n42\n2\n50\n90\n")
                                               << 100.0 << QPointF(10000, -5200);
     QTest::newRow("base sul punto d'inserimento") << QByteArray("10\n10\n20\n0\n") << QByteArray("10\n10\n20\n0\n50\n90\n")
@@ -470,7 +471,14 @@ void TestTestiBlocchi::collocazioneInserto()
     QCOMPARE(linee.size(), 2);  // one copy per insert
     QCOMPARE(gruppiInserto(radice(l)), 2);
     QVERIFY(linee[0]->parentItem() != linee[1]->parentItem());
-    const QPointF fine = radice(l)->mapFromItem(linee[0], linee[0]->line().p2());
+    // In the drawing's own coordinates, before the shift to the extents'
+    // corner: those of the extents frame.
+    QGraphicsItem* cornice = nullptr;
+    for (QGraphicsItem* f : l->childItems())
+        if (qgraphicsitem_cast<QGraphicsRectItem*>(f))
+            cornice = f;
+    QVERIFY(cornice);
+    const QPointF fine = cornice->mapFromItem(linee[0], linee[0]->line().p2());
     QVERIFY2(vicini(fine, punto, 1e-9), qPrintable(QStringLiteral("%1,%2").arg(fine.x()).arg(fine.y())));
 }
 

@@ -153,6 +153,7 @@ void TestDialogParametriGrafico::limiti_data()
     QTest::newRow("scala nulla") << "scala" << "0" << false << false;
     QTest::newRow("scala non finita") << "scala" << "1/0" << false << false;
     QTest::newRow("x non numero") << "xfoglio" << "est" << false << false;
+    QTest::newRow("x a 10000 km") << "xfoglio" << "1e7" << true << false;
 }
 
 // On a refused entry OK applies nothing at all, not even a good new scale
@@ -292,6 +293,10 @@ void TestDialogParametriGrafico::fileDanneggiato_data()
     QTest::newRow("foglio senza larghezza") << fileGrafico(100, QRectF(0, 0, 0, 10));
     QTest::newRow("griglia nulla") << fileGrafico(100, r, 0);
     QTest::newRow("scala del foglio nan") << fileGrafico(100, r, 100, qQNaN());
+    QTest::newRow("griglia sotto 1 cm") << fileGrafico(100, r, 0.5);
+    QTest::newRow("griglia di un chilometro") << fileGrafico(100, r, 1e5);
+    QTest::newRow("foglio largo 1e20") << fileGrafico(100, QRectF(0, -2970, 1e20, 2970));
+    QTest::newRow("foglio ingrandito oltre 1000 km") << fileGrafico(100, r, 100, 1e5);
 }
 
 // A damaged file changes nothing of a new window and says so once.

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <functional>
+
 #include "app/mainwindow.h"
 #include "catturadialoghi.h"
 #include "catturamessaggi.h"
@@ -36,6 +38,8 @@ private slots:
     void ripristinaPoiAnnulla();
     void fileDanneggiato_data();
     void fileDanneggiato();
+    void valoreFuoriIntervallo_data();
+    void valoreFuoriIntervallo();
     void fileTroppoCortoPerIMaterialiInUso();
     void salvataggioFallito();
 };
@@ -369,6 +373,45 @@ void TestMaterialiDialog::fileDanneggiato()
     QCOMPARE(nomi(w), QStringList({"Materiale 1", "Materiale 2", "Materiale 3"}));
     QCOMPARE(messaggi.quanti(), 1);
     QCOMPARE(messaggi.boxes().first().testo, QStringLiteral("Impossibile leggere i materiali predefiniti"));
+    QVERIFY(!w.isWindowModified());
+}
+
+void TestMaterialiDialog::valoreFuoriIntervallo_data()
+{
+    QTest::addColumn<QByteArray>("dati");
+    QTest::addColumn<QString>("campo");
+    const auto file = [](const std::function<void(Tmateriale&)>& cambia) {
+        Tmateriale buono, cattivo;
+        cambia(cattivo);
+        QByteArray b;
+        QDataStream s(&b, QIODevice::WriteOnly);
+        s << qint32(2) << buono << cattivo;
+        return b;
+    };
+    QTest::newRow("G negativo") << file([](Tmateriale& m) { m.G = -40000; }) << "G";
+    QTest::newRow("E enorme") << file([](Tmateriale& m) { m.E = 1e300; }) << "E";
+    QTest::newRow("fbk negativo") << file([](Tmateriale& m) { m.fbk = -1; }) << "fbk";
+    QTest::newRow("fk enorme") << file([](Tmateriale& m) { m.fk = 1e9; }) << "fk";
+    QTest::newRow("densità nulla") << file([](Tmateriale& m) { m.Pesospec = 0; }) << "Densità";
+    QTest::newRow("duttilità sotto 1") << file([](Tmateriale& m) { m.duttil = 0.5; }) << "Duttilità";
+    QTest::newRow("gamma m enorme") << file([](Tmateriale& m) { m.gammaEmme = 1e6; }) << "Gamma m";
+    QTest::newRow("irregolare 58") << file([](Tmateriale& m) { m.tipoMuratura = 58; }) << "Irregolare";
+    QTest::newRow("retino negativo") << file([](Tmateriale& m) { m.retino = -3; }) << "Retino";
+}
+
+// A value outside its physical range refuses the whole file, naming the
+// material and the field.
+void TestMaterialiDialog::valoreFuoriIntervallo()
+{
+    QFETCH(QByteArray, dati);
+    QFETCH(QString, campo);
+    scriviFile(dati);
+    CatturaMessaggi messaggi;
+    MainWindow w;
+    QCOMPARE(nomi(w), QStringList({"Materiale 1", "Materiale 2", "Materiale 3"}));
+    QCOMPARE(messaggi.quanti(), 1);
+    const QString dettaglio = messaggi.boxes().first().informativo;
+    QVERIFY2(dettaglio.contains(QStringLiteral("materiale 2 ") + campo + QStringLiteral(" = ")), qPrintable(dettaglio));
     QVERIFY(!w.isWindowModified());
 }
 
