@@ -1,10 +1,13 @@
 #include "dialogs/project/dialogparametricolori.h"
 
-#include <QDebug>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidgetItem>
+#include <QTimer>
 
 #include "app/mainwindow.h"
 #include "app/messaggi.h"
@@ -14,7 +17,11 @@
 #include "engine/pxcalcoliordinaria.h"
 #include "ui_dialogparametricolori.h"
 
+#include <algorithm>
+
 namespace {
+Q_LOGGING_CATEGORY(tracciaColori, "pilastrix.colori", QtInfoMsg)
+
 enum { Colore, Segno, Soglia };
 constexpr int voci = 6;
 }  // namespace
@@ -35,6 +42,9 @@ DialogParametriColori::DialogParametriColori(QWidget* parent)
     connect(t, &QTableWidget::itemChanged, this, &DialogParametriColori::myItemChanged);
     connect(t, &QTableWidget::currentCellChanged, this, &DialogParametriColori::myCurrentCellChanged);
     connect(t, &QTableWidget::itemPressed, this, &DialogParametriColori::myItemPressed);
+    // The table's own clicks reach its viewport, never the dialog.
+    installEventFilter(this);
+    t->viewport()->installEventFilter(this);
 }
 
 DialogParametriColori::~DialogParametriColori()
@@ -46,9 +56,13 @@ void DialogParametriColori::initTable()
 {
     QTableWidget* t = ui->tableWidget;
     t->setHorizontalHeaderLabels({QStringLiteral("Colore setti"), QString(), QStringLiteral("Coefficiente sicurezza")});
-    t->setColumnWidth(Colore, 180);
-    t->setColumnWidth(Segno, 30);
-    t->setColumnWidth(Soglia, 140);
+    // Each column at least as wide as its header's text.
+    const auto larghezza = [t](int colonna, int minima) {
+        t->setColumnWidth(colonna, std::max(minima, t->horizontalHeader()->sectionSizeHint(colonna)));
+    };
+    larghezza(Colore, 180);
+    larghezza(Segno, 30);
+    larghezza(Soglia, 140);
     const Formatter coeff = mainWindow->FormatCoefficienti();
     const PXcalcoli::ScalaColori& scala = mainWindow->calcoliOrdinaria->scalaColori;
     // The stored scale is not checked again cell by cell while it is shown.
@@ -71,14 +85,14 @@ void DialogParametriColori::myItemPressed(QTableWidgetItem* item)
         return;
     const QColor prima = item->background().color();
     const QColor scelto = SceltaColore::scegli(prima, this);
-    qDebug() << "colore" << prima << scelto;
+    qCDebug(tracciaColori) << "colore" << prima << scelto;
     if (scelto.isValid())
         item->setBackground(scelto);
 }
 
 void DialogParametriColori::myItemChanged(QTableWidgetItem* item)
 {
-    qDebug() << "pressed myItemChanged";
+    qCDebug(tracciaColori) << "pressed myItemChanged";
     if (riempimento || !item || item->column() != Soglia)
         return;
     double soglia = 0.0;
@@ -92,7 +106,7 @@ void DialogParametriColori::myItemChanged(QTableWidgetItem* item)
 
 void DialogParametriColori::myCurrentCellChanged(int, int, int previousRow, int previousColumn)
 {
-    qDebug() << "pressed myCurrentCellChanged";
+    qCDebug(tracciaColori) << "pressed myCurrentCellChanged";
     QTableWidget* t = ui->tableWidget;
     if (valido || previousColumn < Soglia || !t->item(previousRow, previousColumn))
         return;
@@ -105,6 +119,31 @@ void DialogParametriColori::myCurrentCellChanged(int, int, int previousRow, int 
     const QSignalBlocker blocco(t);
     t->setCurrentItem(ricordata, QItemSelectionModel::Select | QItemSelectionModel::Current);
     t->editItem(ricordata);
+}
+
+bool DialogParametriColori::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && watched == this) {
+        qCDebug(tracciaColori) << "Press";
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        qCDebug(tracciaColori) << "Release";
+        // After the table has handled the release itself, which may select
+        // the cell under the pointer.
+        if (!valido && rigaRicordata >= 0)
+            QTimer::singleShot(0, this, &DialogParametriColori::riselezionaRicordata);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void DialogParametriColori::riselezionaRicordata()
+{
+    QTableWidget* t = ui->tableWidget;
+    QTableWidgetItem* ricordata = t->item(rigaRicordata, colonnaRicordata);
+    if (valido || !ricordata)
+        return;
+    const QSignalBlocker blocco(t);
+    t->clearSelection();
+    t->setCurrentItem(ricordata, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Current);
 }
 
 bool DialogParametriColori::AccettaParametri()
@@ -193,19 +232,22 @@ void DialogParametriColori::avvisa(const QString& testo, const QString& dettagli
 
 void DialogParametriColori::on_buttonBox_clicked(QAbstractButton* button)
 {
-    ui->buttonBox->setFocus(Qt::OtherFocusReason);
+    // A field still being edited finishes first and runs its own check;
+    // Cancel closes without checking anything.
+    if (ui->buttonBox->buttonRole(button) != QDialogButtonBox::RejectRole)
+        ui->buttonBox->setFocus(Qt::OtherFocusReason);
     switch (ui->buttonBox->standardButton(button)) {
     case QDialogButtonBox::Ok:
         if (AccettaParametri())
             accept();
         break;
     case QDialogButtonBox::Save:
-        qDebug() << "QDialogButtonBox::Save";
+        qCDebug(tracciaColori) << "QDialogButtonBox::Save";
         if (salvaParametriDefault())
             accept();
         break;
     case QDialogButtonBox::RestoreDefaults: {
-        qDebug() << "QDialogButtonBox::RestoreDefaults";
+        qCDebug(tracciaColori) << "QDialogButtonBox::RestoreDefaults";
         const QByteArray prima = FileImpostazioni::datiColori(*mainWindow);
         if (leggiParametriDefault())
             ricolora(prima);
@@ -213,7 +255,7 @@ void DialogParametriColori::on_buttonBox_clicked(QAbstractButton* button)
         break;
     }
     default:
-        qDebug() << button;
+        qCDebug(tracciaColori) << button;
         reject();
         break;
     }
