@@ -2,11 +2,20 @@
 
 #include <QEvent>
 #include <QGraphicsView>
+#include <QScrollBar>
 
 InquadraturaFoglio::InquadraturaFoglio(QGraphicsView* vista, std::function<QRectF()> foglio, QObject* parent)
     : QObject(parent), m_vista(vista), m_foglio(std::move(foglio))
 {
+    // The view's own resize comes before its scroll bars take the new size
+    // (and may move), the viewport's after: the first tells whether the
+    // user has moved the view since.
+    m_vista->installEventFilter(this);
     m_vista->viewport()->installEventFilter(this);
+    // A scroll of the user's own (never one the program makes) ends the
+    // framing.
+    for (QScrollBar* barra : {m_vista->horizontalScrollBar(), m_vista->verticalScrollBar()})
+        connect(barra, &QAbstractSlider::actionTriggered, this, [this] { m_attiva = false; });
 }
 
 void InquadraturaFoglio::inquadra(Modo modo)
@@ -28,12 +37,6 @@ void InquadraturaFoglio::applica()
     else
         m_vista->centerOn(foglio.center());
     m_trasformazione = m_vista->transform();
-    m_angolo = m_vista->mapToScene(QPoint(0, 0));
-}
-
-bool InquadraturaFoglio::comeLasciata() const
-{
-    return m_vista->transform() == m_trasformazione && m_vista->mapToScene(QPoint(0, 0)) == m_angolo;
 }
 
 bool InquadraturaFoglio::eventFilter(QObject* watched, QEvent* event)
@@ -41,8 +44,10 @@ bool InquadraturaFoglio::eventFilter(QObject* watched, QEvent* event)
     if (m_attiva) {
         switch (event->type()) {
         case QEvent::Resize:
+            if (watched != m_vista)
+                break;
             // Framed again once the view has taken in its new size.
-            if (comeLasciata())
+            if (m_vista->transform() == m_trasformazione)
                 QMetaObject::invokeMethod(
                     this, [this] {
                         if (m_attiva)
@@ -54,6 +59,7 @@ bool InquadraturaFoglio::eventFilter(QObject* watched, QEvent* event)
             break;
         case QEvent::MouseButtonPress:
         case QEvent::Wheel:
+        case QEvent::KeyPress:
             m_attiva = false;
             break;
         default:

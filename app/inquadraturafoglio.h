@@ -11,7 +11,8 @@ class QGraphicsView;
 // Frames the drawing sheet in the plan view, and keeps it framed while the
 // window settles: a window is maximised, or a project opened into a window
 // just made, after the view has been given its first size. The framing
-// holds until the user zooms, clicks or turns the wheel in the view.
+// holds until the user zooms, scrolls, clicks, types or turns the wheel
+// in the view.
 class InquadraturaFoglio : public QObject
 {
 public:
@@ -37,12 +38,7 @@ private:
     std::function<QRectF()> m_foglio;
     Modo m_modo = Modo::Centra;
     bool m_attiva = false;
-    // Whether the view is still as the framing left it: another transform or
-    // another scene point in its corner means the user (or the program) has
-    // zoomed or scrolled since.
-    bool comeLasciata() const;
-
-    // The view as the framing left it.
+    // The view's transform as the framing left it: another one means the
+    // user (or the program) has zoomed since.
     QTransform m_trasformazione;
-    QPointF m_angolo;
 };

@@ -190,7 +190,12 @@ void TestApertura::foglioInquadrato()
     w.resize(900, 700);
     QCoreApplication::processEvents();
     const QPoint centroVista = w.graphicsView->viewport()->rect().center();
-    QVERIFY((foglioNellaVista(w).center() - centroVista).manhattanLength() <= 3);
+    // Centred where the view can scroll; where the whole scene fits across,
+    // the view centres the scene, and the sheet lies within it.
+    const QRect iniziale = foglioNellaVista(w);
+    QVERIFY2(qAbs(iniziale.center().y() - centroVista.y()) <= 3, qPrintable(QString::number(iniziale.center().y())));
+    QVERIFY(iniziale.width() > w.graphicsView->viewport()->width()
+            || w.graphicsView->viewport()->rect().adjusted(-2, -2, 2, 2).contains(QRect(iniziale.left(), centroVista.y(), iniziale.width(), 1)));
 
     w.resize(640, 480);
     QVERIFY(w.loadFile(percorso));
@@ -202,7 +207,9 @@ void TestApertura::foglioInquadrato()
              qPrintable(QStringLiteral("%1 %2").arg(foglio.width()).arg(foglio.height())));
     // Fitted: as high or as wide as the view allows.
     QVERIFY(qAbs(foglio.height() - vista.height()) <= 3 || qAbs(foglio.width() - vista.width()) <= 3);
-    QVERIFY((foglio.center() - vista.center()).manhattanLength() <= 3);
+    // Centred along the side it fills (across, the view centres the scene).
+    QVERIFY(qAbs(foglio.height() - vista.height()) <= 3 ? qAbs(foglio.center().y() - vista.center().y()) <= 3
+                                                         : qAbs(foglio.center().x() - vista.center().x()) <= 3);
 
     // Once the user zooms, a resize leaves the view alone.
     w.graphicsView->scale(2, 2);

@@ -342,7 +342,7 @@ void TestDialogParametriTrasformazione::valoreRifiutatoTieneApertoIlDialogo()
     CatturaMessaggi messaggi;
     premi(d, QDialogButtonBox::Ok);
     QCOMPARE(messaggi.quanti(), 1);
-    QCOMPARE(messaggi.boxes().at(0).testo, testo);
+    QVERIFY2(messaggi.boxes().at(0).testo.endsWith(testo), qPrintable(messaggi.boxes().at(0).testo));  // named after its field
     QCOMPARE(messaggi.boxes().at(0).informativo, informativo);
     QCOMPARE(messaggi.boxes().at(0).pulsanti, QMessageBox::StandardButtons(QMessageBox::Cancel));
     QLineEdit* respinto = campo(d, rifiutato.toLatin1().constData());

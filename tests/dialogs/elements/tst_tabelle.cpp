@@ -460,7 +460,7 @@ void TestTabelle::cellaRifiutataNonScriveNulla()
     });
 
     QVERIFY(selezionata);
-    QCOMPARE(testoBox, messaggio);
+    QVERIFY2(testoBox.endsWith(messaggio), qPrintable(testoBox));  // named after its field
     QCOMPARE(informativoBox, informativo);
     QCOMPARE(righeDopo, 2);
     QCOMPARE(w->undoStack->count(), 0);
