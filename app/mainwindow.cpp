@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QComboBox>
+#include <QDir>
 #include <QDebug>
 #include <QGraphicsView>
 #include <QGuiApplication>
@@ -16,6 +17,7 @@
 #include <QUndoStack>
 
 #include "app/assistant.h"
+#include "app/inquadraturafoglio.h"
 #include "app/paginafoglio.h"
 #include "app/risorse.h"
 #include "editor/brushcombobox.h"
@@ -29,6 +31,7 @@
 #include "model/customgraphicfloor.h"
 #include "model/customluceitem.h"
 #include "model/gridrect.h"
+#include "model/tipoelemento.h"
 #include "model/tmateriale.h"
 #include "model/tfondrec.h"
 #include "model/tpolcar.h"
@@ -110,6 +113,8 @@ MainWindow::MainWindow(QWidget* parent)
     scene->addItem(foglio);
     foglio->setEnabled(!bloccoFoglio);
     foglio->setAcceptedMouseButtons(bloccoFoglio ? Qt::NoButton : Qt::AllButtons);
+    inquadratura = new InquadraturaFoglio(
+        graphicsView, [this] { return foglio ? foglio->mapRectToScene(foglio->rect()) : QRectF(); }, this);
 
     pianoFondazioni = new CustomGraphicFloor;
     scene->addItem(pianoFondazioni);
@@ -157,16 +162,23 @@ MainWindow::MainWindow(QWidget* parent)
     verificaTaglio = verificaPressoflessione = verificaOrtogonale = verificaRibaltamento = true;
     sismaBonus = false;
 
+    // A new document is untitled, and is saved in the user's documents
+    // folder unless told otherwise: titled after that folder, it would look
+    // like a project of that name, and the save dialog would propose it.
     const QStringList documenti = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
     if (!documenti.isEmpty())
-        setWindowFilePath(documenti.first());
+        setWindowFilePath(QDir(documenti.first()).filePath(nomeNuovoDocumento()));
 
     connect(comboRetini, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &MainWindow::changePattern);
     connect(comboPiani, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &MainWindow::changeLayer);
     connect(undoStack, &QUndoStack::undoTextChanged, this, &MainWindow::updateUndoMenu);
     connect(undoStack, &QUndoStack::redoTextChanged, this, &MainWindow::updateRedoMenu);
     // An undo or redo can take away the item a gesture of the editor holds.
-    connect(undoStack, &QUndoStack::indexChanged, scene, [this] { scene->verificaGesti(); });
+    // The status line shows the selected wall's data as they now stand.
+    connect(undoStack, &QUndoStack::indexChanged, scene, [this] {
+        scene->verificaGesti();
+        scene->mostraStatoSelezione();
+    });
 
     statusBar()->showMessage(tr("Ready"));
     statusBar()->setFont(QFont(QStringLiteral("Courier")));
@@ -178,11 +190,17 @@ MainWindow::MainWindow(QWidget* parent)
     tipoStruttura = 2;
 
     leggiImpostazioniPredefinite();
+    // At the drawing scale, the sheet (as the default files place it) in the
+    // middle of the view, however the maximised window ends up.
+    inquadratura->inquadra(InquadraturaFoglio::Modo::Centra);
     daRicalcolare = true;
+    daRicalcolare.quandoCambia([this](bool) { ridisegnaSetti(); });
 }
 
 MainWindow::~MainWindow()
 {
+    // What goes from here on may still write the mark; the floors may be gone.
+    daRicalcolare.quandoCambia({});
     // The stack announces its texts once more while it goes: let it go
     // while the actions that show them are still there.
     delete undoStack;
@@ -196,6 +214,22 @@ MainWindow::~MainWindow()
     if (!materiali.contains(materialeDefault))
         delete materialeDefault;
     qDeleteAll(materiali);
+}
+
+void MainWindow::ridisegnaSetti()
+{
+    if (!scene)
+        return;
+    const auto ridisegna = [this](const CustomGraphicFloor* piano) {
+        if (!piano || piano->scene() != scene)
+            return;
+        for (QGraphicsItem* figlio : piano->childItems())
+            if (figlio->type() == tipoDi(TipoElemento::Tsetto) || figlio->type() == tipoDi(TipoElemento::Tfondrec))
+                figlio->update();
+    };
+    ridisegna(pianoFondazioni);
+    for (const CustomGraphicFloor* p : qAsConst(piani))
+        ridisegna(p);
 }
 
 void MainWindow::initializeFloor()

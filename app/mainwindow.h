@@ -8,12 +8,14 @@
 
 #include "app/daticaricodefault.h"
 #include "app/datisettodefault.h"
+#include "app/statoricalcolo.h"
 #include "model/formatter.h"
 
 class Assistant;
 class DatiWindow;
 class CustomGraphicFloor;
 class GridRect;
+class InquadraturaFoglio;
 class Tmateriale;
 class brushComboBox;
 class cameraItem;
@@ -104,6 +106,8 @@ public:
     QActionGroup* gruppoStrumenti = nullptr;
     double scalaDisegno = 100.0;
     QTransform trasformazioneIniziale;
+    // Keeps the sheet framed while the window settles (start-up, opening).
+    InquadraturaFoglio* inquadratura = nullptr;
     GridRect* foglio = nullptr;
     double semiLarghezzaLinea = 30.0;  // cm
     QBrush* brushCorrente = nullptr;
@@ -130,7 +134,9 @@ public:
     bool verificaOrtogonale = true;
     bool verificaRibaltamento = true;
     bool sismaBonus = false;
-    bool daRicalcolare = true;
+    // Set by every edit of a calculation input, cleared by a completed
+    // recalculation; each change repaints every wall of every floor.
+    StatoRicalcolo daRicalcolare;
     bool pianiSoloAttivo = false;
     bool pianiAttenuati = true;
     bool pianiBloccati = true;
@@ -176,6 +182,10 @@ public:
     void aggiornaCamera3D();
     void aggiornaLuce3D();
 
+    // Every wall and strip of every floor, deleted ones included, is
+    // repainted: their colours follow daRicalcolare and the results.
+    void ridisegnaSetti();
+
     // Called by the editor when the zoom rectangle has been applied.
     void selectZoom_Finestra(bool checked);
 
@@ -187,6 +197,9 @@ public:
     bool openDocument(QString path);
     // True for an existing regular file (a folder is not one).
     static bool fileExists(QString path);
+    // The file name of a document not yet saved: its title and what the save
+    // dialog proposes.
+    static QString nomeNuovoDocumento() { return QStringLiteral("Senza titolo.pltw"); }
     // The graphic-parameters and colour-scale blocks of the project and
     // settings files; a reader keeps the window's values unless the whole
     // block was read.

@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "app/inquadraturafoglio.h"
 #include "app/messaggi.h"
 #include "editor/scene.h"
 #include "engine/pxcalcoliarmata.h"
@@ -36,8 +37,8 @@ bool MainWindow::loadFile(const QString& path)
     AggiornaVisibilitaPiani();
     setWindowFilePath(path);
     nomeFile = path;
-    if (foglio)
-        graphicsView->fitInView(foglio->mapRectToScene(foglio->rect()), Qt::KeepAspectRatio);
+    // Also when the window opening it has not yet taken its final size.
+    inquadratura->inquadra(InquadraturaFoglio::Modo::Adatta);
     daRicalcolare = true;
     return true;
 }

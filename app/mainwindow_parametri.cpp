@@ -30,6 +30,7 @@ void MainWindow::on_actionGestione_Piani_triggered()
     // Kept as a child of the window, which destroys it on closing.
     auto* dialogo = new pianiDialog(this);
     dialogo->initTable();
+    DialoghiModali::annullaSenzaVerifiche(dialogo);
     dialogo->show();
 }
 

@@ -1,9 +1,7 @@
 // "Relazione": the calculation report of the document in a window of its own.
 #include "app/mainwindow.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
+#include "app/areadilettura.h"
 #include "app/settidacalcolare.h"
 #include "editor/scene.h"
 #include "report/reportwindow.h"
@@ -24,12 +22,7 @@ void MainWindow::on_actionRelazione_triggered()
         connect(this, &QObject::destroyed, [finestra = finestraRelazione] { delete finestra.data(); });
         // A report is read at length: most of the screen, centred on it.
         // Later requests keep whatever size the user has given it.
-        if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
-            const QRect disponibile = schermo->availableGeometry();
-            QRect area(QPoint(), disponibile.size() * 0.85);
-            area.moveCenter(disponibile.center());
-            finestraRelazione->setGeometry(area);
-        }
+        apriInAreaDiLettura(finestraRelazione);
     }
     finestraRelazione->nuovoReport();
     finestraRelazione->setWindowTitle(QStringLiteral("Risultati: ") + windowTitle());

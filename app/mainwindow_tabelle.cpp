@@ -28,6 +28,7 @@ void MainWindow::on_actionStruttura_triggered()
     // window goes, or until the items it lists are destroyed.
     auto* struttura = new DialogStruttura(this);
     struttura->initTree();
+    DialoghiModali::annullaSenzaVerifiche(struttura);
     struttura->show();
 }
 

@@ -209,6 +209,6 @@ inline ImprontaRisultati improntaRisultati(const MainWindow& w)
     aggiungiMotore(imp, QStringLiteral("ordinaria "), *w.calcoliOrdinaria);
     aggiungiMotore(imp, QStringLiteral("armata "), *w.calcoliArmata);
     aggiungiMotore(imp, QStringLiteral("blocchi "), *w.calcoliBlocchi);
-    imp.aggiungiIntero(QStringLiteral("daRicalcolare"), w.daRicalcolare);
+    imp.aggiungiIntero(QStringLiteral("daRicalcolare"), bool(w.daRicalcolare));
     return imp;
 }

@@ -109,6 +109,11 @@ public:
     // The current floor when it exists and is live; null otherwise.
     CustomGraphicFloor* pianoCorrenteVivo() const;
     void mostraStato(const QString& testo);
+    // The status line of the one wall or load polygon selected, as its data
+    // now stand (after an edit, an undo or a redo); false, and the status
+    // line untouched, when the selection is anything else or a gesture is
+    // in progress.
+    bool mostraStatoSelezione();
 
     MainWindow* mainWindow = nullptr;
     Mode mode = Nessuno;

@@ -92,6 +92,9 @@ void premiLinea(Scene& s, QPointF grezzo)
     if (!padre || padre->scene() != &s || eCancellato(padre))
         return;
 
+    // A click that turns out to draw nothing gives both marks back.
+    s.ricalcolarePrimaDellaPressione = w->daRicalcolare;
+    s.modificatoPrimaDellaPressione = w->isWindowModified();
     const QLineF asse(s.puntoIniziale, grezzo);
     CustomLineItem* elemento = nullptr;
     if (s.mode == Scene::Setti) {

@@ -100,6 +100,14 @@ void rilasciaLinea(Scene& s, QPointF p, Qt::KeyboardModifiers modificatori)
     s.comandoPressione = nullptr;
 
     s.mostraStato(QString());
+    if (eUnClic(s.puntoIniziale, p)) {
+        // A wall, a strip or a line needs two distinct ends: a click leaves
+        // nothing behind and changes neither the document nor the results.
+        s.scartaElemento(elemento, aggiunta);
+        w->daRicalcolare = s.ricalcolarePrimaDellaPressione;
+        w->setWindowModified(s.modificatoPrimaDellaPressione);
+        return;
+    }
     p = estremoNonCoincidente(s.puntoIniziale, p);
     const QPointF a = elemento->mapFromScene(s.puntoIniziale);
     const QPointF b = elemento->mapFromScene(p);
@@ -201,27 +209,18 @@ void aggiornaStatoSelezione(Scene& s)
 {
     if (s.poligonoCorrente)
         return;
-    const MainWindow* w = s.mainWindow;
     const QList<QGraphicsItem*> scelti = s.selectedItems();
-    if (scelti.size() != 1 || !w) {
+    if (scelti.size() != 1 || !s.mainWindow) {
         s.settoCorrente = nullptr;
         s.mostraStato(QString());
         return;
     }
     QGraphicsItem* item = scelti.first();
-    if (eDiTipo(item, TipoElemento::Tsetto)) {
-        auto* muro = static_cast<Tsetto*>(item);
-        s.settoCorrente = muro;
-        const Tmateriale* m = materialeDi(muro);
-        s.mostraStato(QStringLiteral("Setto ") + muro->nome + QStringLiteral(" s: ") + lunghezza(w, muro->Ly)
-                      + QStringLiteral(" l:") + lunghezza(w, muro->Lx) + QStringLiteral(" h: ")
-                      + lunghezza(w, muro->Lz) + QStringLiteral(" mat: ") + (m ? m->nome : QString()));
-        muro->updateSelectionPolygon();
-    } else if (eDiTipo(item, TipoElemento::TPolCar)) {
-        const auto* c = static_cast<TPolCar*>(item);
-        s.mostraStato(QStringLiteral("Carico ") + c->nome + QStringLiteral(" tipo: ") + c->Descrizione
-                      + QStringLiteral(" G1: ") + carico(w, c->PesoProprio) + QStringLiteral(" G2:")
-                      + carico(w, c->CarichiPerm) + QStringLiteral(" Q: ") + carico(w, c->CarichiEser));
+    if (eDiTipo(item, TipoElemento::Tsetto))
+        s.settoCorrente = static_cast<Tsetto*>(item);
+    if (s.mostraStatoSelezione()) {
+        if (eDiTipo(item, TipoElemento::Tsetto))
+            static_cast<Tsetto*>(item)->updateSelectionPolygon();
     } else {
         s.mostraStato(QString());
     }
@@ -245,6 +244,33 @@ void rifiutaFigura(MainWindow* w, const QString& motivo)
 }
 
 }  // namespace
+
+bool Scene::mostraStatoSelezione()
+{
+    const MainWindow* w = mainWindow;
+    if (!w || poligonoCorrente || lineaCorrente)
+        return false;
+    const QList<QGraphicsItem*> scelti = selectedItems();
+    if (scelti.size() != 1)
+        return false;
+    QGraphicsItem* item = scelti.first();
+    if (eDiTipo(item, TipoElemento::Tsetto)) {
+        const auto* muro = static_cast<Tsetto*>(item);
+        const Tmateriale* m = materialeDi(muro);
+        mostraStato(QStringLiteral("Setto ") + muro->nome + QStringLiteral(" s: ") + lunghezza(w, muro->Ly)
+                    + QStringLiteral(" l:") + lunghezza(w, muro->Lx) + QStringLiteral(" h: ")
+                    + lunghezza(w, muro->Lz) + QStringLiteral(" mat: ") + (m ? m->nome : QString()));
+        return true;
+    }
+    if (eDiTipo(item, TipoElemento::TPolCar)) {
+        const auto* c = static_cast<TPolCar*>(item);
+        mostraStato(QStringLiteral("Carico ") + c->nome + QStringLiteral(" tipo: ") + c->Descrizione
+                    + QStringLiteral(" G1: ") + carico(w, c->PesoProprio) + QStringLiteral(" G2:")
+                    + carico(w, c->CarichiPerm) + QStringLiteral(" Q: ") + carico(w, c->CarichiEser));
+        return true;
+    }
+    return false;
+}
 
 void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {

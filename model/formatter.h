@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QLineEdit;
 class QTableWidgetItem;
 
@@ -34,7 +36,8 @@ public:
 
 private:
     // Reads text and checks it against [min, max]; a failed range check always
-    // shows its box, a text that is no number only when segnalaNonNumero.
+    // shows its box, a text that is no number only when segnalaNonNumero. The
+    // box names the field `campo` gives (its label), when it has one.
     bool leggiEntro(const QString& text, double min, double max, bool segnalaNonNumero,
-                    double& value) const;
+                    double& value, const std::function<QString()>& campo) const;
 };

@@ -1,10 +1,13 @@
 #include "dialogs/project/dialogparametricolori.h"
 
-#include <QDebug>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidgetItem>
+#include <QTimer>
 
 #include "app/mainwindow.h"
 #include "app/messaggi.h"
@@ -14,6 +17,8 @@
 #include "engine/pxcalcoliordinaria.h"
 #include "ui_dialogparametricolori.h"
 #include "model/registro.h"
+
+#include <algorithm>
 
 namespace {
 enum { Colore, Segno, Soglia };
@@ -36,6 +41,9 @@ DialogParametriColori::DialogParametriColori(QWidget* parent)
     connect(t, &QTableWidget::itemChanged, this, &DialogParametriColori::myItemChanged);
     connect(t, &QTableWidget::currentCellChanged, this, &DialogParametriColori::myCurrentCellChanged);
     connect(t, &QTableWidget::itemPressed, this, &DialogParametriColori::myItemPressed);
+    // The table's own clicks reach its viewport, never the dialog.
+    installEventFilter(this);
+    t->viewport()->installEventFilter(this);
 }
 
 DialogParametriColori::~DialogParametriColori()
@@ -47,9 +55,13 @@ void DialogParametriColori::initTable()
 {
     QTableWidget* t = ui->tableWidget;
     t->setHorizontalHeaderLabels({QStringLiteral("Colore setti"), QString(), QStringLiteral("Coefficiente sicurezza")});
-    t->setColumnWidth(Colore, 180);
-    t->setColumnWidth(Segno, 30);
-    t->setColumnWidth(Soglia, 140);
+    // Each column at least as wide as its header's text.
+    const auto larghezza = [t](int colonna, int minima) {
+        t->setColumnWidth(colonna, std::max(minima, t->horizontalHeader()->sectionSizeHint(colonna)));
+    };
+    larghezza(Colore, 180);
+    larghezza(Segno, 30);
+    larghezza(Soglia, 140);
     const Formatter coeff = mainWindow->FormatCoefficienti();
     const PXcalcoli::ScalaColori& scala = mainWindow->calcoliOrdinaria->scalaColori;
     // The stored scale is not checked again cell by cell while it is shown.
@@ -106,6 +118,31 @@ void DialogParametriColori::myCurrentCellChanged(int, int, int previousRow, int 
     const QSignalBlocker blocco(t);
     t->setCurrentItem(ricordata, QItemSelectionModel::Select | QItemSelectionModel::Current);
     t->editItem(ricordata);
+}
+
+bool DialogParametriColori::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && watched == this) {
+        qCDebug(registroDialoghi) << "Press";
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        qCDebug(registroDialoghi) << "Release";
+        // After the table has handled the release itself, which may select
+        // the cell under the pointer.
+        if (!valido && rigaRicordata >= 0)
+            QTimer::singleShot(0, this, &DialogParametriColori::riselezionaRicordata);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void DialogParametriColori::riselezionaRicordata()
+{
+    QTableWidget* t = ui->tableWidget;
+    QTableWidgetItem* ricordata = t->item(rigaRicordata, colonnaRicordata);
+    if (valido || !ricordata)
+        return;
+    const QSignalBlocker blocco(t);
+    t->clearSelection();
+    t->setCurrentItem(ricordata, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Current);
 }
 
 bool DialogParametriColori::AccettaParametri()
@@ -194,7 +231,10 @@ void DialogParametriColori::avvisa(const QString& testo, const QString& dettagli
 
 void DialogParametriColori::on_buttonBox_clicked(QAbstractButton* button)
 {
-    ui->buttonBox->setFocus(Qt::OtherFocusReason);
+    // A field still being edited finishes first and runs its own check;
+    // Cancel closes without checking anything.
+    if (ui->buttonBox->buttonRole(button) != QDialogButtonBox::RejectRole)
+        ui->buttonBox->setFocus(Qt::OtherFocusReason);
     switch (ui->buttonBox->standardButton(button)) {
     case QDialogButtonBox::Ok:
         if (AccettaParametri())

@@ -32,6 +32,11 @@ public:
     // (silently) or it is damaged (a box says so, nothing changes).
     bool leggiParametriDefault();
 
+protected:
+    // A release of the mouse in the table puts the selection back on the
+    // threshold that was refused, while it is still refused.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     void myCurrentCellChanged(int currentRow, int currentColumn, int previousRow, int previousColumn);
     void myItemPressed(QTableWidgetItem* item);
@@ -42,6 +47,7 @@ private:
     // New thresholds move walls between colour classes.
     void ricolora(const QByteArray& prima);
     void avvisa(const QString& testo, const QString& dettaglio);
+    void riselezionaRicordata();
 
     Ui_DialogParametriColori* ui;
     MainWindow* mainWindow;

@@ -60,7 +60,8 @@ void DialogParametriGrafico::InitDialog()
     const Formatter coeff = w.FormatCoefficienti();
     const Formatter coord = w.FormatCoordinate();
     const QRectF r = w.foglio->rect();
-    ui->scala->setText(coeff.formatReal(w.scalaDisegno));
+    // "1: 100", not "1: 100.000", which an Italian reads as a hundred thousand.
+    ui->scala->setText(QString::number(w.scalaDisegno, 'g', 10));
     ui->larghezzaFoglio->setText(coeff.formatReal(r.width() / w.scalaDisegno));
     ui->altezzaFoglio->setText(coeff.formatReal(r.height() / w.scalaDisegno));
     ui->xfoglio->setText(coord.formatReal(w.foglio->pos().x()));
@@ -233,8 +234,10 @@ void DialogParametriGrafico::on_impostapagina_clicked()
 
 void DialogParametriGrafico::on_buttonBox_clicked(QAbstractButton* button)
 {
-    // A field still being edited finishes first and runs its own check.
-    ui->buttonBox->setFocus(Qt::OtherFocusReason);
+    // A field still being edited finishes first and runs its own check;
+    // Cancel closes without checking anything.
+    if (ui->buttonBox->buttonRole(button) != QDialogButtonBox::RejectRole)
+        ui->buttonBox->setFocus(Qt::OtherFocusReason);
     switch (ui->buttonBox->standardButton(button)) {
     case QDialogButtonBox::Ok:
         if (valido && AccettaParametri())

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDataStream>
 #include <QDebug>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
@@ -193,8 +194,9 @@ void materialiDialog::riempiRiga(int riga, const Tmateriale& m, int origine)
     const struct { int colonna, larghezza; } larghezze[] = {
         {Descrizione, 200}, {E, 80}, {Fbk, 80}, {Fvk, 50}, {Fvk0, 50}, {Fk, 50},
         {Densita, 50}, {Duttilita, 50}, {GammaM, 80}, {Irregolare, 80}};
+    // At least as wide as its header's text ("Densità", "Duttilità").
     for (const auto& l : larghezze)
-        t->setColumnWidth(l.colonna, l.larghezza);
+        t->setColumnWidth(l.colonna, std::max(l.larghezza, t->horizontalHeader()->sectionSizeHint(l.colonna)));
 
     auto* descrizione = new QTableWidgetItem(m.nome);
     descrizione->setData(ruoloOrigine, origine);
@@ -388,6 +390,16 @@ void materialiDialog::on_nuovoMateriale_clicked()
     QTableWidget* t = ui->tableWidget;
     t->setRowCount(t->rowCount() + 1);
     riempiRiga(t->rowCount() - 1, *finestra->materialeDefault, -1);
+    // Walls choose materials by name: a second "Materiale 1" could not be
+    // told from the first.
+    QSet<QString> presenti;
+    for (int r = 0; r < t->rowCount() - 1; ++r)
+        if (const QTableWidgetItem* d = t->item(r, Descrizione))
+            presenti.insert(d->text());
+    QString nome = finestra->materialeDefault->nome;
+    for (int n = 1; presenti.contains(nome); ++n)
+        nome = QStringLiteral("Materiale %1").arg(n);
+    t->item(t->rowCount() - 1, Descrizione)->setText(nome);
     qCDebug(registroDialoghi) << "materiale().size() " << finestra->materiali.size();
 }
 

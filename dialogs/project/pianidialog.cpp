@@ -6,6 +6,7 @@
 #include <QTableWidgetItem>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/mainwindow.h"
 #include "dialogs/project/numerigenerali.h"
@@ -20,6 +21,26 @@ enum Colonna { Nome, Quota, Visibile, Attenuato, Bloccato, Rigido, Interrato, Nu
 
 // Far beyond any building, near enough to keep every later sum finite.
 constexpr double quotaMassima = 1e5;  // m
+constexpr double altezzaInterpianoPredefinita = 3.0;  // m
+
+// A floor added on top stands one storey above the last live floor, the
+// storey repeating the one below it (or the first floor's own level); an
+// elevation of 0 would put it under the building.
+double quotaPianoSopra(const QVector<CustomGraphicFloor*>& piani)
+{
+    QVector<double> quote;
+    for (const CustomGraphicFloor* p : piani)
+        if (!p->cancellato)
+            quote << p->quota;
+    if (quote.isEmpty())
+        return altezzaInterpianoPredefinita;
+    const double ultima = quote.last();
+    double interpiano = quote.size() > 1 ? ultima - quote.at(quote.size() - 2) : ultima;
+    if (!(interpiano > 0.0) || !std::isfinite(interpiano))
+        interpiano = altezzaInterpianoPredefinita;
+    const double quota = ultima + interpiano;
+    return std::isfinite(quota) && quota <= quotaMassima ? quota : ultima;
+}
 
 QCheckBox* casella(QTableWidget* t, int riga, int colonna)
 {
@@ -101,6 +122,7 @@ void pianiDialog::riempiRiga(int riga, int indicePiano)
 void pianiDialog::on_nuovoPiano_clicked()
 {
     auto* p = new CustomGraphicFloor;
+    p->quota = quotaPianoSopra(finestra->piani);
     righe.append(finestra->piani.size());
     finestra->piani.append(p);
     finestra->scene->addItem(p);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGraphicsRectItem>
+#include <QGraphicsView>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -31,6 +32,7 @@ class TestApertura : public QObject
 
 private slots:
     void apreEAzzeraLaStoria();
+    void foglioInquadrato();
     void fileNonAperto_data();
     void fileNonAperto();
     void parametriGraficiAndataERitorno();
@@ -157,6 +159,64 @@ void TestApertura::apreEAzzeraLaStoria()
     QCOMPARE(w.versioneFile, 103);
     QCOMPARE(w.piani.first()->NumOfElements(), 1);
     QVERIFY(w.foglio && w.camera && w.luce && w.pianoFondazioni);
+}
+
+namespace {
+
+// The sheet as the view shows it, in viewport pixels.
+QRect foglioNellaVista(const MainWindow& w)
+{
+    return w.graphicsView->mapFromScene(w.foglio->mapRectToScene(w.foglio->rect())).boundingRect();
+}
+
+}  // namespace
+
+// At start-up the sheet stands in the middle of the view at the drawing
+// scale; a project opened into a window that then takes its final size
+// (as a new window does when it is maximised) has its whole sheet fitted
+// into the view, centred.
+void TestApertura::foglioInquadrato()
+{
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("foglio.pltw"));
+    {
+        MainWindow a;
+        QVERIFY(CSerialize::saveGraphics(percorso, &a));
+    }
+
+    MainWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.resize(900, 700);
+    QCoreApplication::processEvents();
+    const QPoint centroVista = w.graphicsView->viewport()->rect().center();
+    // Centred where the view can scroll; where the whole scene fits across,
+    // the view centres the scene, and the sheet lies within it.
+    const QRect iniziale = foglioNellaVista(w);
+    QVERIFY2(qAbs(iniziale.center().y() - centroVista.y()) <= 3, qPrintable(QString::number(iniziale.center().y())));
+    QVERIFY(iniziale.width() > w.graphicsView->viewport()->width()
+            || w.graphicsView->viewport()->rect().adjusted(-2, -2, 2, 2).contains(QRect(iniziale.left(), centroVista.y(), iniziale.width(), 1)));
+
+    w.resize(640, 480);
+    QVERIFY(w.loadFile(percorso));
+    w.resize(1000, 760);
+    QCoreApplication::processEvents();
+    const QRect vista = w.graphicsView->viewport()->rect();
+    const QRect foglio = foglioNellaVista(w);
+    QVERIFY2(vista.adjusted(-2, -2, 2, 2).contains(foglio),
+             qPrintable(QStringLiteral("%1 %2").arg(foglio.width()).arg(foglio.height())));
+    // Fitted: as high or as wide as the view allows.
+    QVERIFY(qAbs(foglio.height() - vista.height()) <= 3 || qAbs(foglio.width() - vista.width()) <= 3);
+    // Centred along the side it fills (across, the view centres the scene).
+    QVERIFY(qAbs(foglio.height() - vista.height()) <= 3 ? qAbs(foglio.center().y() - vista.center().y()) <= 3
+                                                         : qAbs(foglio.center().x() - vista.center().x()) <= 3);
+
+    // Once the user zooms, a resize leaves the view alone.
+    w.graphicsView->scale(2, 2);
+    const QTransform zoom = w.graphicsView->transform();
+    w.resize(900, 700);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.graphicsView->transform(), zoom);
 }
 
 void TestApertura::fileNonAperto_data()

@@ -503,6 +503,15 @@ void TestDocumento::nuovoDocumento()
     QVERIFY(!n->isWindowModified());
     QCOMPARE(n->numPianiValidi(), 1);
     QVERIFY(settiDi(n->piani.first()).isEmpty());
+    // Untitled, and saved by default in the documents folder under that name.
+    QCOMPARE(QFileInfo(n->windowFilePath()).fileName(), QStringLiteral("Senza titolo.pltw"));
+    QCOMPARE(n->windowTitle(), QStringLiteral("Senza titolo.pltw[*]"));
+    {
+        CatturaDialoghiFile dialoghi({QString()});
+        n->ui->actionSave->trigger();
+        QCOMPARE(dialoghi.quante(), 1);
+        QCOMPARE(dialoghi.richieste().first().cartella, n->windowFilePath());
+    }
     QCOMPARE(w->nomeFile, m_progetto);
     QVERIFY(w->isWindowModified());
     QCOMPARE(settiDi(w->piani.first()).size(), 1);

@@ -147,7 +147,7 @@ ImprontaRisultati improntaVivi(const MainWindow& w)
     aggiungiPiano(imp, *w.pianoFondazioni);
     aggiungiFondazioni(imp, w.pianoFondazioni->risultatiFondazioni);
     aggiungiMotore(imp, QStringLiteral("ordinaria "), *w.calcoliOrdinaria);
-    imp.aggiungiIntero(QStringLiteral("daRicalcolare"), w.daRicalcolare);
+    imp.aggiungiIntero(QStringLiteral("daRicalcolare"), bool(w.daRicalcolare));
     return imp;
 }
 

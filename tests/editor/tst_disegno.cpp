@@ -41,6 +41,7 @@ private slots:
 
     void settoDisegnato();
     void settiUndoRedoENomi();
+    void settoDiLunghezzaZero_data();
     void settoDiLunghezzaZero();
     void settoConShift();
     void strisciaSempreSottoLeFondazioni();
@@ -230,23 +231,47 @@ void TestDisegno::settiUndoRedoENomi()
     QCOMPARE(secondo->line(), QLineF(0, -300, 400, -300));
 }
 
+void TestDisegno::settoDiLunghezzaZero_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<bool>("figlioDelPiano");
+    QTest::newRow("setto") << int(Scene::Setti) << true;
+    QTest::newRow("striscia") << int(Scene::Fondazioni) << false;
+    QTest::newRow("linea") << int(Scene::Linea) << true;
+}
+
+// A click without a drag gives no element two distinct ends: nothing is
+// drawn, no dialog opens, the history, the modified mark and the results are
+// as before; the drag that follows draws as usual.
 void TestDisegno::settoDiLunghezzaZero()
 {
-    QLineF vista;
-    CatturaDialoghi dialoghi([&](QDialog&) {
-        vista = w->scene->lineaCorrente ? w->scene->lineaCorrente->line() : QLineF();
-        return int(QDialog::Accepted);
-    });
-    w->scene->setMode(Scene::Setti);
+    QFETCH(int, modo);
+    QFETCH(bool, figlioDelPiano);
+    CatturaMessaggi messaggi;
+    CatturaDialoghi dialoghi;
+    QGraphicsItem* padre = figlioDelPiano ? static_cast<QGraphicsItem*>(w->piano(0)) : w->pianoFondazioni;
+    const int figliPrima = padre->childItems().size();
+    w->setWindowModified(false);
+    w->daRicalcolare = false;
+    w->scene->setMode(Scene::Mode(modo));
+
     puntatore->clic(QPointF(50, -50));
-    // The dialog sees a wall 0.1 cm long, never one of zero length.
-    const QList<QGraphicsItem*> setti = figliDiTipo(w->piano(0), tipoDi(TipoElemento::Tsetto));
-    QCOMPARE(setti.size(), 1);
-    auto* m = static_cast<Tsetto*>(setti.first());
-    QCOMPARE(m->line().p1(), QPointF(50, -50));
-    QCOMPARE(m->line().p2(), QPointF(50.1, -50));
-    QVERIFY(m->Lx > 0);
-    QVERIFY(qIsFinite(m->angolo));
+    QCOMPARE(dialoghi.quanti(), 0);
+    QCOMPARE(messaggi.quanti(), 0);
+    QCOMPARE(padre->childItems().size(), figliPrima);
+    QVERIFY(!w->scene->lineaCorrente);
+    QCOMPARE(w->undoStack->index(), 0);
+    QVERIFY(!w->undoStack->canUndo());
+    QVERIFY(!w->undoStack->canRedo() || w->undoStack->redoText().isEmpty());
+    QVERIFY(!w->isWindowModified());
+    QVERIFY(!w->daRicalcolare);
+
+    // What the user does next: a drag draws the element, undo takes it away.
+    puntatore->trascina(QPointF(50, -50), QPointF(450, -50));
+    QCOMPARE(padre->childItems().size(), figliPrima + 1);
+    QCOMPARE(dialoghi.quanti(), modo == Scene::Linea ? 0 : 1);
+    w->undoStack->undo();
+    QCOMPARE(padre->childItems().size(), figliPrima);
 }
 
 void TestDisegno::settoConShift()

@@ -342,7 +342,7 @@ void TestDialogParametriTrasformazione::valoreRifiutatoTieneApertoIlDialogo()
     CatturaMessaggi messaggi;
     premi(d, QDialogButtonBox::Ok);
     QCOMPARE(messaggi.quanti(), 1);
-    QCOMPARE(messaggi.boxes().at(0).testo, testo);
+    QVERIFY2(messaggi.boxes().at(0).testo.endsWith(testo), qPrintable(messaggi.boxes().at(0).testo));  // named after its field
     QCOMPARE(messaggi.boxes().at(0).informativo, informativo);
     QCOMPARE(messaggi.boxes().at(0).pulsanti, QMessageBox::StandardButtons(QMessageBox::Cancel));
     QLineEdit* respinto = campo(d, rifiutato.toLatin1().constData());
@@ -366,7 +366,7 @@ void TestDialogParametriTrasformazione::controlloDelCampoBloccaOk()
     campo(d, "scala")->setText(QStringLiteral("0"));
     emit campo(d, "scala")->editingFinished();
     QCOMPARE(messaggi.quanti(), 1);
-    QCOMPARE(messaggi.boxes().at(0).testo, QStringLiteral("Valore troppo piccolo"));
+    QVERIFY2(messaggi.boxes().at(0).testo.endsWith(QStringLiteral("Valore troppo piccolo")), qPrintable(messaggi.boxes().at(0).testo));  // named after its field
     premi(d, QDialogButtonBox::Ok);
     QCOMPARE(messaggi.quanti(), 1);
     QCOMPARE(chiuso.count(), 0);

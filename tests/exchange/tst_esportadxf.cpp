@@ -944,7 +944,7 @@ void TestEsportaDxf::comandoEsporta()
     }
     // Only read: no undo step, the recalculation flag as it was.
     QCOMPARE(m.w.undoStack->count(), passi);
-    QCOMPARE(m.w.daRicalcolare, !daRicalcolare);
+    QCOMPARE(bool(m.w.daRicalcolare), !daRicalcolare);
 
     // Cancelling the options asks for no file.
     dialoghi.rispondi(CatturaDialoghi::annulla);

@@ -8,7 +8,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QGuiApplication>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -82,6 +85,7 @@ class TestDatiWindow : public QObject
 private slots:
     void forma();
     void vediIDatiSenzaRicalcolo();
+    void apertaAllaPrimaRigaNelloSchermo();
     void secondaRichiestaStessaFinestra();
     void chiusaColDocumento();
     void distruttaColDocumento();
@@ -136,6 +140,39 @@ void TestDatiWindow::vediIDatiSenzaRicalcolo()
              qPrintable(testo));
     // The listing is no edit of the user's: there is nothing to undo yet.
     QVERIFY(!vistaDi(d)->document()->isUndoAvailable());
+}
+
+// A listing longer than the window opens where the reader starts: its first
+// line, in a window that lies within the screen and uses most of it; a
+// second request, after the user has scrolled, starts again at the top.
+void TestDatiWindow::apertaAllaPrimaRigaNelloSchermo()
+{
+    MainWindow w;
+    Edificio e(w);
+    for (int i = 0; i < 6; ++i)
+        e.stanza(3.0 * (i + 1));
+    vediIDati(w);
+    DatiWindow* d = w.finestraDati;
+    QVERIFY(d);
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(schermo.contains(d->frameGeometry()) || schermo.contains(d->geometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(d->x()).arg(d->y()).arg(d->width()).arg(d->height())));
+    QVERIFY(d->width() > schermo.width() / 2 && d->height() > schermo.height() / 2);
+    QVERIFY(qAbs(d->geometry().center().x() - schermo.center().x()) <= 1);
+
+    QTextBrowser* vista = vistaDi(d);
+    QCoreApplication::processEvents();
+    QVERIFY(vista->verticalScrollBar()->maximum() > 0);  // longer than the window
+    QCOMPARE(vista->verticalScrollBar()->value(), 0);
+    QCOMPARE(vista->textCursor().position(), 0);
+
+    vista->moveCursor(QTextCursor::End);
+    QVERIFY(vista->verticalScrollBar()->value() > 0);
+    vediIDati(w);
+    QCoreApplication::processEvents();
+    QCOMPARE(vista->verticalScrollBar()->value(), 0);
+    QCOMPARE(vista->textCursor().position(), 0);
 }
 
 void TestDatiWindow::secondaRichiestaStessaFinestra()

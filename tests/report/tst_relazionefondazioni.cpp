@@ -284,7 +284,7 @@ void TestRelazioneFondazioni::flagRicalcoloNonToccato()
     b.w.daRicalcolare = daRicalcolare;
     b.r.nuovoReport();
     QVERIFY(b.testo().contains(QStringLiteral("EDIFICIO IN MURATURA ORDINARIA")));
-    QCOMPARE(b.w.daRicalcolare, daRicalcolare);
+    QCOMPARE(bool(b.w.daRicalcolare), daRicalcolare);
 }
 
 PILASTRIX_TEST_MAIN(TestRelazioneFondazioni)

@@ -317,7 +317,7 @@ void TestDialogCarPol::nuovoTipo()
     QCOMPARE(f.stessoTipo->CarichiEser, 0.2);
     QCOMPARE(f.soloCancellati->CarichiEser, 9.0);
     QCOMPARE(f.w.isWindowModified(), confermato);
-    QCOMPARE(f.w.daRicalcolare, confermato);
+    QCOMPARE(bool(f.w.daRicalcolare), confermato);
 }
 
 void TestDialogCarPol::nienteCambiatoChiudeSenzaScrivere()
@@ -361,7 +361,7 @@ void TestDialogCarPol::campoRifiutatoNonScriveNulla()
     CatturaMessaggi cattura(QMessageBox::Ok);
     premi(d, QDialogButtonBox::Ok);
     QCOMPARE(cattura.quanti(), 1);
-    QCOMPARE(cattura.boxes().at(0).testo, messaggio);
+    QVERIFY2(cattura.boxes().at(0).testo.endsWith(messaggio), qPrintable(cattura.boxes().at(0).testo));  // named after its field
     QCOMPARE(chiuso.count(), 0);
     QCOMPARE(valori(f.modificato), QVector<double>({1.25, 0.5, 0.2, 0.3, 0.7}));
 }

@@ -114,7 +114,7 @@ void TestDialogCoordinate::okSuCampiInvariati()
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QVERIFY(vicino(f.posizioneInScena(), QPointF(123, 57)));
     QVERIFY(f.w.isWindowModified());
-    QCOMPARE(f.w.daRicalcolare, ricalcolo);
+    QCOMPARE(bool(f.w.daRicalcolare), ricalcolo);
 }
 
 void TestDialogCoordinate::puntoDigitato()
@@ -151,7 +151,7 @@ void TestDialogCoordinate::valoreRifiutatoTieneApertoIlDialogo()
     CatturaMessaggi cattura;
     premi(d, QDialogButtonBox::Ok);
     QCOMPARE(cattura.quanti(), 1);
-    QCOMPARE(cattura.boxes().at(0).testo, QStringLiteral("errore espressione algebrica"));
+    QVERIFY2(cattura.boxes().at(0).testo.endsWith(QStringLiteral("errore espressione algebrica")), qPrintable(cattura.boxes().at(0).testo));  // named after its field
     QCOMPARE(cattura.boxes().at(0).informativo, QStringLiteral("Non è un numero o è infinito"));
     QCOMPARE(chiuso.count(), 0);
     QCOMPARE(d.result(), int(QDialog::Rejected));

@@ -171,7 +171,7 @@ void TestDialogStruttura::doppioClic()
     QCOMPARE(dialoghi.classi(), dialogo.isEmpty() ? QStringList() : QStringList(dialogo));
     // An edit through the tree is an edit of the document and its input.
     QCOMPARE(w->isWindowModified(), !dialogo.isEmpty());
-    QCOMPARE(w->daRicalcolare, !dialogo.isEmpty());
+    QCOMPARE(bool(w->daRicalcolare), !dialogo.isEmpty());
     QCOMPARE(w->undoStack->count(), 0);
 }
 

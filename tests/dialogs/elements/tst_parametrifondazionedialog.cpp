@@ -230,7 +230,7 @@ void TestParametriFondazioneDialog::campoRifiutatoNonScriveNulla()
     premi(d, QDialogButtonBox::Ok);
 
     QCOMPARE(cattura.quanti(), 1);
-    QCOMPARE(cattura.boxes().at(0).testo, messaggio);
+    QVERIFY2(cattura.boxes().at(0).testo.endsWith(messaggio), qPrintable(cattura.boxes().at(0).testo));  // named after its field
     QCOMPARE(chiuso.count(), 0);
     QCOMPARE(stato(f.fondazione), prima);
     QVERIFY(!f.w.isWindowModified());
@@ -278,7 +278,7 @@ void TestParametriFondazioneDialog::controlliDeiCampiPiuStrettiDiOk()
     e->setText(testo);
     emit e->editingFinished();
     QCOMPARE(cattura.quanti(), 1);
-    QCOMPARE(cattura.boxes().at(0).testo, QStringLiteral("Valore troppo grande"));
+    QVERIFY2(cattura.boxes().at(0).testo.endsWith(QStringLiteral("Valore troppo grande")), qPrintable(cattura.boxes().at(0).testo));  // named after its field
     QCOMPARE(cattura.boxes().at(0).informativo, informativo);
     premi(d, QDialogButtonBox::Ok);
     QCOMPARE(chiuso.count(), 0);

@@ -8,8 +8,11 @@
 #include <QSignalSpy>
 #include <QtMath>
 
+#include "app/dialoghimodali.h"
 #include "app/mainwindow.h"
+#include "catturadialoghi.h"
 #include "catturamessaggi.h"
+#include "editor/scene.h"
 #include "dialogs/elements/parametrisettodialog.h"
 #include "editor/brushcombobox.h"
 #include "editor/listaretini.h"
@@ -33,6 +36,7 @@ private slots:
     void campoRifiutatoNonScriveNulla_data();
     void campoRifiutatoNonScriveNulla();
     void annullaDopoOkRifiutato();
+    void annullaColMouseNonVerifica();
     void controlloDelCampoBloccaOk();
     void materiale_data();
     void materiale();
@@ -294,7 +298,7 @@ void TestParametriSettoDialog::campoRifiutatoNonScriveNulla()
     premi(d, QDialogButtonBox::Ok);
 
     QCOMPARE(cattura.quanti(), 1);
-    QCOMPARE(cattura.boxes().at(0).testo, messaggio);
+    QVERIFY2(cattura.boxes().at(0).testo.endsWith(messaggio), qPrintable(cattura.boxes().at(0).testo));  // named after its field
     QCOMPARE(cattura.boxes().at(0).informativo, informativo);
     QCOMPARE(chiuso.count(), 0);
     QCOMPARE(stato(f.setto), prima);
@@ -321,6 +325,45 @@ void TestParametriSettoDialog::annullaDopoOkRifiutato()
     QVERIFY(!f.w.isWindowModified());
 }
 
+// What a user does with the mouse in the dialog that a double click opens:
+// a zero length, OK, then Annulla. OK's box names the field; Annulla takes
+// no focus from the field, so nothing is checked again and the dialog
+// closes with the wall as it was.
+void TestParametriSettoDialog::annullaColMouseNonVerifica()
+{
+    Finestra f;
+    f.setto->addHandles();
+    const QVector<double> prima = stato(f.setto);
+    CatturaMessaggi cattura;
+    int esito = -1;
+    int boxDopoOk = -1;
+    CatturaDialoghi dialoghi([&](QDialog& d) {
+        d.show();
+        d.activateWindow();
+        if (!QTest::qWaitForWindowActive(&d))
+            return int(QDialog::Rejected);
+        QLineEdit* lunghezza = campo(d, "lunghezza");
+        lunghezza->setFocus(Qt::MouseFocusReason);
+        lunghezza->setText(QStringLiteral("0"));
+        auto* pulsanti = d.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        QTest::mouseClick(pulsanti->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        boxDopoOk = cattura.quanti();
+        QTest::mouseClick(pulsanti->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        esito = d.result();
+        return esito;
+    });
+    f.w.scene->apriDialogo(f.setto);
+
+    QCOMPARE(boxDopoOk, 1);
+    QCOMPARE(cattura.boxes().first().testo, QStringLiteral("Lunghezza (m): Valore troppo piccolo"));
+    QCOMPARE(cattura.boxes().first().informativo, QStringLiteral("Deve essere maggiore di 0.01"));
+    QCOMPARE(cattura.quanti(), 1);  // none from Annulla
+    QCOMPARE(esito, int(QDialog::Rejected));
+    QCOMPARE(stato(f.setto), prima);
+    QVERIFY(!f.w.isWindowModified());
+    QVERIFY(!f.w.daRicalcolare);
+}
+
 // A negative force is refused when its field is left; OK then does nothing
 // until another field's check passes, after which OK takes it.
 void TestParametriSettoDialog::controlloDelCampoBloccaOk()
@@ -334,7 +377,7 @@ void TestParametriSettoDialog::controlloDelCampoBloccaOk()
     campo(d, "Forza_spingente")->setText(QStringLiteral("-1"));
     emit campo(d, "Forza_spingente")->editingFinished();
     QCOMPARE(cattura.quanti(), 1);
-    QCOMPARE(cattura.boxes().at(0).testo, QStringLiteral("Valore troppo piccolo"));
+    QVERIFY2(cattura.boxes().at(0).testo.endsWith(QStringLiteral("Valore troppo piccolo")), qPrintable(cattura.boxes().at(0).testo));  // named after its field
     QCOMPARE(cattura.boxes().at(0).informativo, QStringLiteral("Deve essere maggiore di 0.00"));
 
     premi(d, QDialogButtonBox::Ok);

@@ -460,7 +460,7 @@ void TestTabelle::cellaRifiutataNonScriveNulla()
     });
 
     QVERIFY(selezionata);
-    QCOMPARE(testoBox, messaggio);
+    QVERIFY2(testoBox.endsWith(messaggio), qPrintable(testoBox));  // named after its field
     QCOMPARE(informativoBox, informativo);
     QCOMPARE(righeDopo, 2);
     QCOMPARE(w->undoStack->count(), 0);
@@ -502,7 +502,7 @@ void TestTabelle::controlloAllUscitaDallaCella()
         premi(d, QDialogButtonBox::Cancel);
     });
     QCOMPARE(boxes, QVector<int>({0, 1, 1, 2}));
-    QCOMPARE(messaggi.boxes().first().testo, QStringLiteral("errore espressione algebrica"));
+    QVERIFY2(messaggi.boxes().first().testo.endsWith(QStringLiteral("errore espressione algebrica")), qPrintable(messaggi.boxes().first().testo));  // named after its field
     QVERIFY(cellaErrataSelezionata);
     QCOMPARE(passiConOkBloccato, 0);
     QCOMPARE(w->undoStack->count(), 0);

@@ -30,6 +30,8 @@ private slots:
     void soglie();
     void sogliaRifiutataAlCampo_data();
     void sogliaRifiutataAlCampo();
+    void rilascioNellaTabella_data();
+    void rilascioNellaTabella();
     void colore_data();
     void colore();
     void ricoloraISetti();
@@ -167,9 +169,10 @@ void TestDialogParametriColori::sogliaRifiutataAlCampo_data()
 {
     QTest::addColumn<QString>("testo");
     QTest::addColumn<QString>("messaggio");
-    QTest::newRow("0.005") << "0.005" << "Valore troppo piccolo";
-    QTest::newRow("12") << "12" << "Valore troppo grande";
-    QTest::newRow("parola") << "alto" << "errore espressione algebrica";
+    // The box names the cell: its column and its row.
+    QTest::newRow("0.005") << "0.005" << "Coefficiente sicurezza, riga 4: Valore troppo piccolo";
+    QTest::newRow("12") << "12" << "Coefficiente sicurezza, riga 4: Valore troppo grande";
+    QTest::newRow("parola") << "alto" << "Coefficiente sicurezza, riga 4: errore espressione algebrica";
 }
 
 // A threshold out of range is refused when the cell is committed; OK then
@@ -196,6 +199,41 @@ void TestDialogParametriColori::sogliaRifiutataAlCampo()
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(f.w.calcoliOrdinaria->scalaColori[3].soglia, 1.4);
     QCOMPARE(f.w.calcoliOrdinaria->scalaColori[0].colore, QColor(Qt::black));
+}
+
+void TestDialogParametriColori::rilascioNellaTabella_data()
+{
+    QTest::addColumn<QString>("soglia3");
+    QTest::addColumn<int>("rigaScelta");
+    // A refused threshold holds the selection wherever the user clicks.
+    QTest::newRow("soglia rifiutata") << QStringLiteral("0.005") << 3;
+    QTest::newRow("soglie valide") << QStringLiteral("1.4") << 1;
+}
+
+// A click (press and release) on another threshold cell of the table, as a
+// user makes it on the table's viewport.
+void TestDialogParametriColori::rilascioNellaTabella()
+{
+    QFETCH(QString, soglia3);
+    QFETCH(int, rigaScelta);
+    Finestra f;
+    DialogParametriColori d(&f.w);
+    d.initTable();
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QTableWidget* t = tabellaDi(d);
+    CatturaMessaggi messaggi;
+    t->item(3, Soglia)->setText(soglia3);
+    QCOMPARE(messaggi.quanti(), rigaScelta == 3 ? 1 : 0);
+
+    const QPoint cella = t->visualItemRect(t->item(1, Soglia)).center();
+    QTest::mousePress(t->viewport(), Qt::LeftButton, Qt::NoModifier, cella);
+    QTest::mouseRelease(t->viewport(), Qt::LeftButton, Qt::NoModifier, cella);
+    QCoreApplication::processEvents();
+    const QList<QTableWidgetItem*> scelte = t->selectedItems();
+    QCOMPARE(scelte.size(), 1);
+    QCOMPARE(scelte.first(), t->item(rigaScelta, Soglia));
+    QCOMPARE(t->currentItem(), t->item(rigaScelta, Soglia));
 }
 
 void TestDialogParametriColori::colore_data()

@@ -132,7 +132,8 @@ void TestDialogParametriGrafico::esempioDelFoglio()
 
     DialogParametriGrafico d(&f.w);
     d.InitDialog();
-    QCOMPARE(campo(d, "scala")->text(), QStringLiteral("100.000"));
+    // Without decimals, which an Italian would read as thousands.
+    QCOMPARE(campo(d, "scala")->text(), QStringLiteral("100"));
     QCOMPARE(campo(d, "larghezzaFoglio")->text(), QStringLiteral("21.000"));
     QCOMPARE(campo(d, "altezzaFoglio")->text(), QStringLiteral("29.700"));
     QCOMPARE(campo(d, "xfoglio")->text(), QStringLiteral("5.00"));
@@ -324,7 +325,7 @@ void TestDialogParametriGrafico::ripristinaPoiAnnulla()
     DialogParametriGrafico d(&f.w);
     d.InitDialog();
     premi(d, QDialogButtonBox::RestoreDefaults);
-    QCOMPARE(campo(d, "scala")->text(), QStringLiteral("50.000"));
+    QCOMPARE(campo(d, "scala")->text(), QStringLiteral("50"));
     premi(d, QDialogButtonBox::Cancel);
     QCOMPARE(f.w.scalaDisegno, 50.0);
     QCOMPARE(f.w.foglio->rect(), QRectF(0, -1000, 1500, 1000));

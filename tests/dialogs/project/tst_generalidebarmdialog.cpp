@@ -117,7 +117,7 @@ void TestGeneraliDebArmDialog::limiti()
     premi(d, QDialogButtonBox::Ok);
     QCOMPARE(d.result() == QDialog::Accepted, allOk);
     QCOMPARE(messaggi.quanti(), allOk ? 0 : 1);
-    QCOMPARE(f.w.daRicalcolare, allOk);
+    QCOMPARE(bool(f.w.daRicalcolare), allOk);
 }
 
 // A refused design stress on OK leaves the values before it unwritten too.

@@ -153,7 +153,7 @@ void TestGeneraliDialog::limitiOrdinaria()
     Finestra f;
     GeneraliNTEDialog d(&f.w);
     provaLimiti(d, nome, testo, alCampo, allOk, QStringLiteral("agsle"));
-    QCOMPARE(f.w.daRicalcolare, allOk);
+    QCOMPARE(bool(f.w.daRicalcolare), allOk);
 }
 
 // OK reads every field before writing any: a refused T*c SLE leaves the
@@ -169,7 +169,7 @@ void TestGeneraliDialog::okRifiutatoNonScriveNulla()
     CatturaMessaggi messaggi;
     premi(d, QDialogButtonBox::Ok);
     QCOMPARE(messaggi.quanti(), 1);
-    QCOMPARE(messaggi.boxes().first().testo, QStringLiteral("Valore troppo piccolo"));
+    QVERIFY2(messaggi.boxes().first().testo.endsWith(QStringLiteral("Valore troppo piccolo")), qPrintable(messaggi.boxes().first().testo));  // named after its field
     QCOMPARE(messaggi.boxes().first().informativo, QStringLiteral("Deve essere maggiore di 0.010"));
     QCOMPARE(d.result(), int(QDialog::Rejected));
     premi(d, QDialogButtonBox::Cancel);
@@ -389,7 +389,7 @@ void TestGeneraliDialog::azioneSecondoIlTipo()
     CatturaDialoghi dialoghi(CatturaDialoghi::premiOk);
     f.w.ui->actionDati_generali->trigger();
     QCOMPARE(dialoghi.classi(), classi);
-    QCOMPARE(f.w.daRicalcolare, !classi.isEmpty());
+    QCOMPARE(bool(f.w.daRicalcolare), !classi.isEmpty());
 }
 
 void TestGeneraliDialog::tabellaDeiLimiti_data()

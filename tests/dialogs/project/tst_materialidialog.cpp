@@ -207,7 +207,7 @@ void TestMaterialiDialog::numeri()
         return;
     }
     QCOMPARE(messaggi.quanti(), 1);
-    QCOMPARE(messaggi.boxes().first().testo, messaggio);
+    QVERIFY2(messaggi.boxes().first().testo.endsWith(messaggio), qPrintable(messaggi.boxes().first().testo));  // named after its field
     QCOMPARE(f.w.materiali, prima);
     QCOMPARE(f.w.materiali[0]->nome, QStringLiteral("Materiale 1"));
     QCOMPARE(f.w.materiali[2]->fvk, 6.0);
@@ -227,8 +227,13 @@ void TestMaterialiDialog::righe_data()
     const QStringList tre = {"Materiale 1", "Materiale 2", "Materiale 3"};
     QTest::newRow("riga sopra gli indici in uso") << QList<int>{2} << 0 << 1 << 0 << 0
                                                   << QStringList{"Materiale 1", "Materiale 2"} << "";
+    // A new row takes the first "Materiale N" not in the table yet.
     QTest::newRow("aggiunta") << QList<int>{} << 1 << 2 << 0 << 0
-                              << (tre + QStringList{"Materiale 1"}) << "";
+                              << (tre + QStringList{"Materiale 4"}) << "";
+    QTest::newRow("due aggiunte dopo una riga tolta") << QList<int>{1} << 2 << 0 << 0 << 0
+                                                     << QStringList{"Materiale 1", "Materiale 3", "Materiale 2",
+                                                                    "Materiale 4"}
+                                                     << "";
     QTest::newRow("in uso da un setto") << QList<int>{1} << 0 << 1 << 0 << 0 << QStringList{} << "setti 1-7";
     QTest::newRow("spostato da una riga tolta sotto") << QList<int>{0} << 0 << 2 << -1 << 0 << QStringList{}
                                                       << "Materiale 3 (Materiale 3): setti 1-7";

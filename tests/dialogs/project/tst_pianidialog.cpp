@@ -26,6 +26,8 @@ private slots:
     void quota();
     void quotaNonModificataResta();
     void nuovoPianoRestaDopoAnnulla();
+    void nuovoPianoSopraLUltimo_data();
+    void nuovoPianoSopraLUltimo();
     void cancellaRigheScelte();
     void tutteLeRigheCancellate();
     void interratoSoloPrimaRiga();
@@ -173,7 +175,7 @@ void TestPianiDialog::quota()
         QCOMPARE(f.w.piani[1]->quota, quota);
         QCOMPARE(f.w.piani[0]->nome, QStringLiteral("Terra"));
     } else {
-        QCOMPARE(messaggi.boxes().first().testo, QStringLiteral("errore espressione algebrica"));
+        QVERIFY2(messaggi.boxes().first().testo.endsWith(QStringLiteral("errore espressione algebrica")), qPrintable(messaggi.boxes().first().testo));  // named after its field
         QCOMPARE(f.w.piani[1]->quota, 6.0);
         QCOMPARE(f.w.piani[0]->nome, nome);
         QCOMPARE(tabella(d)->currentRow(), 1);
@@ -204,17 +206,48 @@ void TestPianiDialog::nuovoPianoRestaDopoAnnulla()
     d.initTable();
     clicca(d, "nuovoPiano");
     QCOMPARE(tabella(d)->rowCount(), 4);
-    QCOMPARE(tabella(d)->item(3, Quota)->text(), QStringLiteral("0"));
+    // One storey above the last live floor (12 m), as high as the storey
+    // below it (6 m to 12 m, the deleted floor between them not counted).
+    QCOMPARE(tabella(d)->item(3, Quota)->text(), QStringLiteral("18"));
     premi(d, QDialogButtonBox::Cancel);
 
     QCOMPARE(f.w.piani.size(), 5);
     CustomGraphicFloor* p = f.w.piani.last();
     QCOMPARE(p->nome, QStringLiteral("Piano%1").arg(numero));
-    QCOMPARE(p->quota, 0.0);
+    QCOMPARE(p->quota, 18.0);
     QCOMPARE(p->scene(), static_cast<QGraphicsScene*>(f.w.scene));
     QVERIFY(p->rigido && p->visibile && !p->attenuato && !p->bloccato && !p->interrato && !p->cancellato);
     QVERIFY(f.w.isWindowModified());
     QVERIFY(f.w.daRicalcolare);
+}
+
+void TestPianiDialog::nuovoPianoSopraLUltimo_data()
+{
+    QTest::addColumn<QVector<double>>("quote");
+    QTest::addColumn<double>("nuova");
+    QTest::newRow("solo il primo piano") << QVector<double>{3.0} << 6.0;
+    QTest::newRow("interpiano di 3,5 m") << QVector<double>{3.0, 6.5} << 10.0;
+    QTest::newRow("primo piano a terra") << QVector<double>{0.0} << 3.0;
+    QTest::newRow("quote non crescenti") << QVector<double>{6.0, 3.0} << 6.0;
+}
+
+void TestPianiDialog::nuovoPianoSopraLUltimo()
+{
+    QFETCH(QVector<double>, quote);
+    QFETCH(double, nuova);
+    MainWindow w;
+    w.piani[0]->quota = quote.at(0);
+    for (int i = 1; i < quote.size(); ++i) {
+        auto* p = new CustomGraphicFloor;
+        p->quota = quote.at(i);
+        w.piani.append(p);
+        w.scene->addItem(p);
+    }
+    pianiDialog d(&w);
+    d.initTable();
+    clicca(d, "nuovoPiano");
+    QCOMPARE(w.piani.last()->quota, nuova);
+    premi(d, QDialogButtonBox::Cancel);
 }
 
 // Rows picked one by one go, each through the window's undoable deletion.
