@@ -24,7 +24,7 @@ Scene::Scene(QObject* parent)
     setBackgroundBrush(QBrush(QColor(230, 230, 230, 127)));
     // A selected line of an imported drawing shows its grips.
     // A selection of a whole drawing leaves them to the pointer.
-    connect(this, &QGraphicsScene::selectionChanged, this, [this] {
+    m_maniglieSelezione = connect(this, &QGraphicsScene::selectionChanged, this, [this] {
         const QList<QGraphicsItem*> scelti = selectedItems();
         if (scelti.size() <= 20000)
             for (QGraphicsItem* item : scelti)
@@ -32,7 +32,10 @@ Scene::Scene(QObject* parent)
     });
 }
 
-Scene::~Scene() = default;
+Scene::~Scene()
+{
+    disconnect(m_maniglieSelezione);
+}
 
 double Scene::passoGriglia() const
 {

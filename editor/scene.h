@@ -149,4 +149,8 @@ protected:
 private:
     double passoGriglia() const;
     QGraphicsView* vista() const;
+
+    // The base class clears the selection while it is destroyed, after this
+    // class is gone: the connection ends with the Scene.
+    QMetaObject::Connection m_maniglieSelezione;
 };

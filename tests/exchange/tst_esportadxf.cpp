@@ -652,7 +652,8 @@ void TestEsportaDxf::testoRuotatoNelFile()
         testi.insert(QString::fromLatin1(gruppo(e, 1)->valore), e);
     QCOMPARE(testi.size(), 6);
     for (const char* riga : {"Solaio", "latero-cemento"}) {
-        const Gruppo* angolo = gruppo(testi.value(riga), 50);
+        const Gruppi testo = testi.value(riga);
+        const Gruppo* angolo = gruppo(testo, 50);
         QVERIFY2(angolo, riga);
         QVERIFY2(std::fabs(angolo->valore.toDouble() + 30.0) < 1e-9, angolo->valore.constData());
     }
