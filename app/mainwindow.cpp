@@ -31,7 +31,6 @@
 #include "model/customgraphicfloor.h"
 #include "model/customluceitem.h"
 #include "model/gridrect.h"
-#include "model/tipoelemento.h"
 #include "model/tmateriale.h"
 #include "model/tfondrec.h"
 #include "model/tpolcar.h"
@@ -218,18 +217,10 @@ MainWindow::~MainWindow()
 
 void MainWindow::ridisegnaSetti()
 {
-    if (!scene)
-        return;
-    const auto ridisegna = [this](const CustomGraphicFloor* piano) {
-        if (!piano || piano->scene() != scene)
-            return;
-        for (QGraphicsItem* figlio : piano->childItems())
-            if (figlio->type() == tipoDi(TipoElemento::Tsetto) || figlio->type() == tipoDi(TipoElemento::Tfondrec))
-                figlio->update();
-    };
-    ridisegna(pianoFondazioni);
-    for (const CustomGraphicFloor* p : qAsConst(piani))
-        ridisegna(p);
+    // The plan's items keep no cache: one repaint of the whole scene shows
+    // every wall of every floor in its new colour.
+    if (scene)
+        scene->update();
 }
 
 void MainWindow::initializeFloor()

@@ -535,8 +535,6 @@ constexpr Rapporto rapporti[] = {
     {"chiudi", "chiudi", grande, ordinario, 12.0},
     {"relazione", "relazione", grande, ordinario, 12.0},
     {"ricalcolaProgetto", "ricalcolaProgetto", grande, ordinario, 12.0},
-    // The 3D view's rebuild ("Aggiorna Vista 3D") and its closing go here,
-    // with their benchmarks registered below.
 };
 
 // The console report, then the ratios of the runs it saw.
@@ -593,7 +591,6 @@ BENCHMARK(dipingiPiano)->Apply(edifici);
 BENCHMARK(chiudi)->Apply(edifici);
 BENCHMARK(relazione)->Apply(conPiccolo);
 BENCHMARK(ricalcolaProgetto)->Apply(edifici);
-// The 3D view's benchmarks are registered here.
 
 int main(int argc, char** argv)
 {

@@ -80,7 +80,7 @@ TaglioBlocchi taglioBlocchi(double alfaC, double t, double fcd, double AswFyd, d
     const double alfa = alfaC > 0.0 ? alfaC : 0.0;
     // Without bars the strut lies as flat as the code allows.
     const double radicando = r.omega > 0.0 ? nu * alfa / r.omega - 1.0 : infinitoCalcolo;
-    r.cotTheta = std::clamp(radicando > 1.0 ? std::sqrt(radicando) : 1.0, 1.0, 2.5);
+    r.cotTheta = std::min(std::sqrt(std::max(radicando, 1.0)), 2.5);
     const double braccio = 0.9 * std::max(d, 0.0);
     if (staffe)
         r.VRsd = limitaFinito(braccio * AswFyd / passo * r.cotTheta);

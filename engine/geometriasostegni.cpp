@@ -92,20 +92,35 @@ bool intersezione(const QPointF& p1, const QPointF& p2, const QPointF& p3, const
     return QLineF(p1, p2).intersects(QLineF(p3, p4), &punto) == QLineF::BoundedIntersection;
 }
 
+namespace {
+
+// The two tests of the support search, shared by the plain scan and the
+// indexed one so that both give the same answers.
+bool reggeAsse(const SagomaSetto& sotto, const AsseSetto& asse)
+{
+    const QPolygonF& c = sotto.contorno;
+    return c.containsPoint(asse.sin, Qt::OddEvenFill) && c.containsPoint(asse.des, Qt::OddEvenFill);
+}
+
+// An end of the lower axis inside the upper outline, or a crossing of the axes.
+bool toccaSagoma(const SagomaSetto& sup, const AsseSetto& rs, const AsseSetto& sotto)
+{
+    return sup.contorno.containsPoint(sotto.sin, Qt::OddEvenFill) || sup.contorno.containsPoint(sotto.des, Qt::OddEvenFill)
+           || assiSiIncrociano(rs.sin, rs.des, sotto.sin, sotto.des);
+}
+
+} // namespace
+
 int cercaSostegni(const SagomaSetto& sup, const AsseSetto& rs, const SagomaSetto* inf,
                   const AsseSetto* ri, int n, int* candidati, int& numCandidati)
 {
     numCandidati = 0;
     for (int i = 0; i < n; ++i) {
-        const QPolygonF& c = inf[i].contorno;
-        if (c.containsPoint(rs.sin, Qt::OddEvenFill) && c.containsPoint(rs.des, Qt::OddEvenFill))
+        if (reggeAsse(inf[i], rs))
             return i;
     }
     for (int i = 0; i < n; ++i) {
-        const QPointF& c = ri[i].sin;
-        const QPointF& d = ri[i].des;
-        if (sup.contorno.containsPoint(c, Qt::OddEvenFill) || sup.contorno.containsPoint(d, Qt::OddEvenFill)
-            || assiSiIncrociano(rs.sin, rs.des, c, d))
+        if (toccaSagoma(sup, rs, ri[i]))
             candidati[numCandidati++] = i;
     }
     return -1;
@@ -290,7 +305,7 @@ IndiceSostegni::IndiceSostegni(const SagomaSetto* inferiori, const AsseSetto* ri
         return;
     contorni.costruisci(std::move(scatoleContorni));
     assi.costruisci(std::move(scatoleAssi));
-    scansione = (n > 0 && contorni.primi.empty()) || (n > 0 && assi.primi.empty());
+    scansione = n > 0 && (contorni.primi.empty() || assi.primi.empty());
     visti.assign(std::size_t(n), 0);
 }
 
@@ -305,17 +320,13 @@ int IndiceSostegni::cerca(const SagomaSetto& sup, const AsseSetto& rs, int* cand
     // An outline holding both ends of the axis has a box holding the axis's.
     contorni.raccogli(asse, trovati, visti, turno);
     for (int i : trovati) {
-        const QPolygonF& c = inf[i].contorno;
-        if (c.containsPoint(rs.sin, Qt::OddEvenFill) && c.containsPoint(rs.des, Qt::OddEvenFill))
+        if (reggeAsse(inf[i], rs))
             return i;
     }
     // An end inside the upper outline, or a crossing of the upper axis.
     assi.raccogli(asse.united(sagoma), trovati, visti, turno);
     for (int i : trovati) {
-        const QPointF& c = ri[i].sin;
-        const QPointF& d = ri[i].des;
-        if (sup.contorno.containsPoint(c, Qt::OddEvenFill) || sup.contorno.containsPoint(d, Qt::OddEvenFill)
-            || assiSiIncrociano(rs.sin, rs.des, c, d))
+        if (toccaSagoma(sup, rs, ri[i]))
             candidati[numCandidati++] = i;
     }
     return -1;

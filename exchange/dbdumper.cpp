@@ -31,7 +31,6 @@ double gScale = 1.0;
 OdCmColor g_currentColor;
 OdString g_currentLineType;
 int g_currentWeight = 0;
-std::vector<OdString> g_attributeText;
 Scene* g_scenaImport = nullptr;
 LimitiImportazione g_limiti;
 NonDisegnati g_nonDisegnati;
@@ -184,12 +183,14 @@ StimaImportazione misuraBlocco(const OdDbBlockTableRecord* blocco, std::unordere
             continue;
         s.entita += 1;
         if (auto* inserto = OdDbBlockReference::cast(e)) {
-            if (OdDbMInsertBlock::cast(e))
-                continue;
+            // An array insert draws its block once per row and column.
+            double copie = 1.0;
+            if (auto* m = OdDbMInsertBlock::cast(e))
+                copie = double(std::max(1, m->m_righe)) * double(std::max(1, m->m_colonne));
             if (auto* b = OdDbBlockTableRecord::cast(inserto->blockTableRecord().openObject())) {
                 const StimaImportazione interno = misuraBlocco(b, misure, profondita + 1);
-                s.entita += interno.entita;
-                s.vertici += interno.vertici;
+                s.entita += copie * interno.entita;
+                s.vertici += copie * interno.vertici;
             }
             continue;
         }
@@ -283,9 +284,6 @@ DbDumper::DbDumper(Scene* scene, CustomGraphicFloor* floor, QStatusBar* statusBa
     g_scenaImport = scene;
     g_limiti = LimitiImportazione();
     g_nonDisegnati = NonDisegnati();
-    // Attribute texts that no definition took belong to the import that
-    // queued them.
-    g_attributeText.clear();
     m_barra->setTextVisible(false);
     m_barra->setObjectName(QStringLiteral("ProgressBar"));
     m_etichetta->setObjectName(QStringLiteral("StatusLabel"));
@@ -307,7 +305,6 @@ DbDumper::DbDumper(Scene* scene, CustomGraphicFloor* floor, QStatusBar* statusBa
 
 DbDumper::~DbDumper()
 {
-    g_attributeText.clear();
     g_limiti.blocchiAperti.clear();
     g_avanzamento = StatoAvanzamento();
     g_scenaImport = nullptr;
@@ -347,11 +344,13 @@ void DbDumper::dumpBlocks(OdDbDatabase* db, int indent)
             m_livello->setParentItem(m_piano);
             m_livello = nullptr;
         }
-        const QString oltre = BudgetImportazione::superato(stimaImportazione(blocco));
+        const StimaImportazione stima = stimaImportazione(blocco);
+        const QString oltre = BudgetImportazione::superato(stima);
         if (!oltre.isEmpty())
             throw OdError(oltre);
+        // The step counts entities with the inserts expanded, as the estimate.
         m_barra->setMinimum(0);
-        m_barra->setMaximum(db->approxNumObjects());
+        m_barra->setMaximum(int(std::max(1.0, stima.entita)));
 
         m_livello = new DXFGraphicsItem(nullptr);
         DXFGraphicsItem* livello = m_livello;

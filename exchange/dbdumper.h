@@ -25,12 +25,11 @@ class OdDbBlockTableRecord;
 // What the builder and the entity handlers share during one import: the
 // unit factor to centimetres, and what by-block entities inherit from the
 // insert they lie in (reset to black, "CONTINUOUS" and 100 before each
-// entity of the layout), and the attribute texts of the current insert.
+// entity of the layout).
 extern double gScale;
 extern OdCmColor g_currentColor;
 extern OdString g_currentLineType;
 extern int g_currentWeight;
-extern std::vector<OdString> g_attributeText;
 // The plan editor's scene of the import under way: the drawing is built
 // apart from it, and the handlers give their items grips through it.
 extern Scene* g_scenaImport;

@@ -1,8 +1,5 @@
-#include <QCoreApplication>
-#include <QDebug>
 #include <QFont>
 #include <QFontMetrics>
-#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QPen>
 #include <QTransform>
@@ -10,13 +7,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/mainwindow.h"
 #include "exchange/conversionikit.h"
 #include "exchange/dbdumper.h"
 #include "exchange/oddbentity.h"
 #include "exchange/oddbentity_dumper.h"
 #include "model/customgraphicfloor.h"
-#include "model/registro.h"
 
 // Texts become plain simple-text items: they lay out their characters and
 // nothing else, so no text of a drawing can ask for an image, a style sheet

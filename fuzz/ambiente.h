@@ -7,11 +7,16 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/dialoghifile.h"
 #include "app/mainwindow.h"
 #include "app/messaggi.h"
+#include "exchange/esportazionedxf.h"
+#include "exchange/letturadxf.h"
+#include "exchange/odbase.h"
+#include "exchange/oddbdatabase.h"
 
 // What every entry point needs once: an application without a screen, in
 // test mode, whose boxes and file dialogs answer at once, and one document
@@ -45,6 +50,22 @@ struct Ambiente {
         if (f.open(QIODevice::WriteOnly))
             f.write(reinterpret_cast<const char*>(dati), qint64(n));
         return nome;
+    }
+
+    // Exports the window as DXF (type 1 ASCII, 2 binary); an export the
+    // program writes must read back through its own import reader.
+    void esportaERileggi(int tipo)
+    {
+        const QString esportato = cartella.filePath(tipo == 1 ? QStringLiteral("esportato.dxf")
+                                                              : QStringLiteral("esportato_binario.dxf"));
+        if (!EsportazioneDxf::esporta(finestra, tipo, 5, esportato).isEmpty())
+            return;
+        try {
+            LetturaDxf::leggiFile(esportato);
+        } catch (const OdError& e) {
+            std::fprintf(stderr, "il disegno esportato non si rilegge: %s\n", qPrintable(e.description()));
+            std::abort();
+        }
     }
 
     static Ambiente& uno()

@@ -1,15 +1,7 @@
 // A fuzzed project that opens is painted in the shown window and exported,
 // as ASCII (an even size) or binary DXF; every export reads back through
 // the import's reader.
-#include <QFile>
-
-#include <cstdio>
-
 #include "ambiente.h"
-#include "exchange/esportazionedxf.h"
-#include "exchange/letturadxf.h"
-#include "exchange/odbase.h"
-#include "exchange/oddbdatabase.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n)
 {
@@ -20,17 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n)
     if (!w.loadFile(a.scrivi(dati, n, ".pltw")))
         return 0;
     w.grab();
-    const int tipo = n % 2 == 0 ? 1 : 2;
-    const QString esportato = a.cartella.filePath(tipo == 1 ? QStringLiteral("esportato.dxf")
-                                                            : QStringLiteral("esportato_binario.dxf"));
-    const QString errore = EsportazioneDxf::esporta(&w, tipo, 5, esportato);
-    if (!errore.isEmpty())
-        return 0;
-    try {
-        LetturaDxf::leggiFile(esportato);
-    } catch (const OdError& e) {
-        std::fprintf(stderr, "il disegno esportato non si rilegge: %s\n", qPrintable(e.description()));
-        std::abort();
-    }
+    a.esportaERileggi(n % 2 == 0 ? 1 : 2);
     return 0;
 }

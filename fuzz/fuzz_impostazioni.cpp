@@ -15,10 +15,6 @@
 #include "dialogs/project/dialogparametrigrafico.h"
 #include "dialogs/project/fileimpostazioni.h"
 #include "editor/scene.h"
-#include "exchange/esportazionedxf.h"
-#include "exchange/letturadxf.h"
-#include "exchange/odbase.h"
-#include "exchange/oddbdatabase.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n)
 {
@@ -58,15 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n)
         QPainter p(&immagine);
         w.scene->render(&p);
     }
-    const QString esportato = a.cartella.filePath(QStringLiteral("esportato.dxf"));
-    const QString errore = EsportazioneDxf::esporta(&w, 1, 5, esportato);
-    if (!errore.isEmpty())
-        return 0;
-    try {
-        LetturaDxf::leggiFile(esportato);
-    } catch (const OdError& e) {
-        std::fprintf(stderr, "il disegno esportato non si rilegge: %s\n", qPrintable(e.description()));
-        std::abort();
-    }
+    a.esportaERileggi(1);
     return 0;
 }

@@ -8,6 +8,7 @@ class MainWindow;
 class QByteArray;
 class QDataStream;
 class QGraphicsItem;
+class QRectF;
 class Scene;
 struct ProgettoLetto;
 
@@ -73,6 +74,7 @@ public:
     // Whether the item and everything under it lie within the range, in
     // scene coordinates.
     static bool entroEstensione(const QGraphicsItem* item);
+    static bool entroEstensione(const QRectF& r);
 
     static bool saveGraphics(QString fileName, MainWindow* window);
 

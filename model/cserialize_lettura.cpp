@@ -673,13 +673,17 @@ bool geometriaDentro(const QGraphicsItem* item)
 
 }  // namespace
 
+bool CSerialize::entroEstensione(const QRectF& r)
+{
+    return dentro(r);
+}
+
 bool CSerialize::entroEstensione(const QGraphicsItem* item)
 {
     if (!item)
         return true;
     const QRectF r = item->sceneBoundingRect() | item->mapRectToScene(item->childrenBoundingRect());
-    return std::isfinite(r.left()) && std::isfinite(r.right()) && std::isfinite(r.top())
-           && std::isfinite(r.bottom()) && dentro(r) && geometriaDentro(item);
+    return dentro(r) && geometriaDentro(item);
 }
 
 namespace {

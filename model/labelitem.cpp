@@ -40,6 +40,7 @@ void LabelItem::setPlainText(const QString& testo)
         prepareGeometryChange();
     m_testo = testo;
     m_dimensioni = dimensioni;
+    m_ascendente = metrica.ascent();
     update();
 }
 
@@ -58,8 +59,7 @@ void LabelItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
 {
     if (m_testo.isEmpty())
         return;
-    const QFont font;
-    painter->setFont(font);
+    painter->setFont(QFont());
     painter->setPen(m_colore);
-    painter->drawText(QPointF(margine, margine + QFontMetricsF(font).ascent()), m_testo);
+    painter->drawText(QPointF(margine, margine + m_ascendente), m_testo);
 }

@@ -30,4 +30,5 @@ private:
     QString m_testo;
     QColor m_colore = Qt::red;
     QSizeF m_dimensioni;
+    double m_ascendente = 0.0;  // of the default font, measured with the text
 };

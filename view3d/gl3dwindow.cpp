@@ -200,8 +200,7 @@ gl3DWindow::~gl3DWindow()
 
 void gl3DWindow::updateScene()
 {
-    // The old model goes whole before the new one is built.
-    modificatore->svuota();
+    // addMyScene removes the old model whole before it builds the new one.
     modificatore->addMyScene(scene);
     modificatore->setCameraUpdate();
 }

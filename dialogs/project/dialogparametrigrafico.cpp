@@ -109,10 +109,8 @@ bool DialogParametriGrafico::AccettaParametri()
     const double H = stessaCarta && altezza == r.height() / w.scalaDisegno ? r.height() : altezza * scala;
     // A sheet beyond the plan's range would make a project that no longer
     // opens and a drawing that no import reads back.
-    const double m = CSerialize::estensioneMassima;
-    if (!(std::fabs(x) <= m && std::fabs(y) <= m && std::fabs(x + W * w.foglio->scale()) <= m
-          && std::fabs(y + H * w.foglio->scale()) <= m)) {
-        avvisa(QStringLiteral("Il foglio si estende oltre %1 km dall'origine").arg(m / 100000.0),
+    if (!CSerialize::entroEstensione(QRectF(x, y, W * w.foglio->scale(), H * w.foglio->scale()))) {
+        avvisa(QStringLiteral("Il foglio si estende oltre %1 km dall'origine").arg(CSerialize::estensioneMassima / 100000.0),
                QStringLiteral("Avvicinare il foglio all'origine o ridurne le dimensioni."));
         return false;
     }

@@ -30,13 +30,6 @@ bool positivoFinito(double v)
     return std::isfinite(v) && v > 0.0;
 }
 
-bool entroEstensione(const QRectF& r)
-{
-    const double m = CSerialize::estensioneMassima;
-    return std::fabs(r.left()) <= m && std::fabs(r.right()) <= m && std::fabs(r.top()) <= m
-           && std::fabs(r.bottom()) <= m;
-}
-
 }  // namespace
 
 QByteArray FileImpostazioni::datiGrafico(MainWindow& w)
@@ -101,7 +94,7 @@ bool FileImpostazioni::applicaGrafico(const QByteArray& dati, MainWindow& w, QSt
     const QRectF inScena = QTransform::fromScale(scalaFoglio, scalaFoglio)
                                .mapRect(rettangolo)
                                .translated(posizione);
-    if (!entroEstensione(inScena)) {
+    if (!CSerialize::entroEstensione(inScena)) {
         errore = QStringLiteral("il foglio si estende oltre %1 km dall'origine")
                      .arg(CSerialize::estensioneMassima / 100000.0);
         return false;
