@@ -9,6 +9,7 @@
 
 #include "exchange/conversionikit.h"
 #include "exchange/dbdumper.h"
+#include "exchange/misuratesto.h"
 #include "exchange/oddbentity.h"
 #include "exchange/oddbentity_dumper.h"
 #include "model/customgraphicfloor.h"
@@ -62,26 +63,6 @@ QString sostituisciInterruttori(QString t, QFont& font)
     return t;
 }
 
-// A point size the font takes: zero, negative or non-finite sizes leave the
-// framework's default.
-void impostaPunti(QFont& font, double punti)
-{
-    if (std::isfinite(punti) && punti > 0.0)
-        font.setPointSizeF(punti);
-}
-
-// Texts are laid out at this size and brought to the drawing's height by the
-// item's transform: a text of any height keeps the shapes of its glyphs and
-// none rounds to whole pixels.
-constexpr double puntiRiferimento = 100.0;
-
-// The height of a capital of the font: the drawing's text height.
-double altezzaMaiuscole(const QFontMetricsF& m)
-{
-    const double h = m.capHeight();
-    return h > 0.0 ? h : 0.7 * m.ascent();
-}
-
 // The transform from a simple text item's own coordinates (y down, the
 // baseline at the font's ascent) to its parent's: the point `ox` along the
 // baseline and `riferimento` above it lands on `ancora` (drawing units),
@@ -95,17 +76,6 @@ QTransform posaTesto(double ox, double ascent, double riferimento, double kx, do
     return QTransform(1, 0, 0, -1, ox, ascent - riferimento) * QTransform(kx, 0, 0, ky, 0, 0)
            * QTransform(c, s, -s, c, 0, 0)
            * QTransform(gScale, 0, 0, -gScale, gScale * ancora.x, -gScale * ancora.y);
-}
-
-QFont carattere(const QString& famiglia, bool grassetto, bool corsivo, double punti)
-{
-    QFont font(famiglia, -1, -1, false);
-    if (grassetto)
-        font.setWeight(QFont::Bold);
-    if (corsivo)
-        font.setItalic(true);
-    impostaPunti(font, punti);
-    return font;
 }
 
 // The text an attribute definition shows: inside a block its value when it
@@ -246,7 +216,7 @@ void OdDbText_Dumper::dump(OdDbEntity* entity, int, CustomGraphicFloor* parent) 
     }
     if (!(altezza > 0.0) || !std::isfinite(altezza))
         return;
-    QFont font = carattere(famiglia, grassetto, corsivo, puntiRiferimento);
+    QFont font = carattereTesto(famiglia, grassetto, corsivo);
     t = sostituisciInterruttori(t, font);
     const QFontMetricsF metriche(font);
     const double maiuscole = altezzaMaiuscole(metriche);
@@ -302,9 +272,11 @@ void OdDbText_Dumper::dump(OdDbEntity* entity, int, CustomGraphicFloor* parent) 
 //   relative with a trailing x), \W width factor, \C colour index, \c true
 //   colour, \S stacked text (drawn inline with '/'), \U+XXXX a character,
 //   \~ a non-breaking space, \\ \{ \} the characters themselves, %%c %%d %%p
-//   the diameter, degree and plus-minus signs;
-// and drops these: \L \l \O \o \K \k (under-, overline, strike-through) and
-// the values of \A \Q \T \p (alignment, slant, tracking, paragraph indents).
+//   the diameter, degree and plus-minus signs, %%% the percent sign, \L \l
+//   and \O \o underline and overline on and off, %%u and %%o the same as
+//   switches;
+// and drops these: \K \k (strike-through) and the values of \A \Q \T \p
+// (alignment, slant, tracking, paragraph indents).
 int getTextFrag(OdDbMTextFragment* fragment, void* context)
 {
     const auto* contesto = static_cast<const ContestoFrammenti*>(context);
@@ -312,7 +284,9 @@ int getTextFrag(OdDbMTextFragment* fragment, void* context)
         return 1;
     QColor colore;
     setQColorFromColor(contesto->entita, fragment->color, colore, g_currentColor);
-    const QFont font = carattere(toQString(fragment->fontName), fragment->bold, fragment->italic, puntiRiferimento);
+    QFont font = carattereTesto(toQString(fragment->fontName), fragment->bold, fragment->italic);
+    font.setUnderline(fragment->underlined);
+    font.setOverline(fragment->overlined);
     const QFontMetricsF metriche(font);
     const double k = fragment->capsHeight / altezzaMaiuscole(metriche);
     const double larghezza = fragment->widthFactor > 0.0 && std::isfinite(fragment->widthFactor)

@@ -272,6 +272,8 @@ struct OdDbMTextFragment {
     OdString fontName;
     bool bold = false;
     bool italic = false;
+    bool underlined = false;
+    bool overlined = false;
 };
 
 // Called once per fragment; the walk goes on while it returns non-zero.
@@ -282,10 +284,10 @@ class OdDbMText : public OdDbEntity
 {
 public:
     OD_DICHIARA_CLASSE(OdDbMText)
-    // Splits the contents at paragraph breaks and format changes. Line
-    // spacing is 5/3 of the text height; the widths of runs, which place the
-    // runs after the first on a line and the lines of a centred or
-    // right-attached text, are estimated from their character counts.
+    // Splits the contents at paragraph breaks and format changes, and wraps
+    // each paragraph at the reference width when there is one. Line spacing
+    // is 5/3 of the text height times the spacing factor; runs are as wide
+    // as the fonts their items paint with draw them.
     void explodeFragments(OdDbMTextFragmentCallback callback, void* param, void* worldDraw = nullptr) const;
     OdGePoint3d location() const { return m_posizione; }
     double textHeight() const { return m_altezza; }

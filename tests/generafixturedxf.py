@@ -183,6 +183,83 @@ def unita():
         salva(doc, nome)
 
 
+# Multi-line texts: (contents, attachment, the lines they wrap to, extra
+# attributes), of height 2.5 wrapped at 24 unless told. Each line stays
+# some 10 % short of the width and would pass it by as much with the next
+# word, in any of the common sans and serif fonts that may draw them; the
+# lines are written to testo_multiplo.righe for the test.
+RIGHE = ["carico utile", "solaio misto", "trave piana"]
+TESTO = " ".join(RIGHE)
+TESTI_MULTIPLI = [
+    (TESTO, 1, RIGHE, {"insert": (0, 100)}),
+    ("Carichi\\P" + TESTO, 1, ["Carichi"] + RIGHE, {"insert": (60, 100)}),
+    (TESTO, 2, RIGHE, {"insert": (120, 100)}),
+    (TESTO, 5, RIGHE, {"insert": (0, 50), "line_spacing_factor": 1.5}),
+    (TESTO, 9, RIGHE, {"insert": (60, 50)}),
+    ("a sovraccaricopermanentenonstrutturale b", 1,
+     ["a", "sovraccaricopermanentenonstrutturale", "b"], {"insert": (120, 50), "width": 10}),
+    ("Carichi\\P" + TESTO, 7, ["Carichi"] + RIGHE,
+     {"insert": (0, 0), "rotation": 30, "extrusion": (0, 0, -1)}),
+    # Drawn at their own width and height, "muro" and "piano" push the next
+    # word to a new line; measured plain, they would not.
+    ("{\\W2;muro} il tetto {\\H2.5x;piano} trave", 1, ["muro il", "tetto", "piano", "trave"], {"insert": (60, 0)}),
+]
+# In a block, inserted mirrored, scaled and turned.
+TESTO_NEL_BLOCCO = (TESTO, 4, RIGHE, {"insert": (3, 4)})
+
+
+def testo_multiplo():
+    """Multi-line texts wrapped at their reference width, under each
+    attachment, mirrored and in a mirrored insert: for each, where the
+    format puts each line's baseline anchor (left end, middle or right end
+    by the attachment) and the text's own axes."""
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+
+    def attributi(attacco, extra):
+        a = {"char_height": 2.5, "width": 24, "attachment_point": attacco}
+        a.update(extra)
+        return a
+
+    for contenuto, attacco, _, extra in TESTI_MULTIPLI:
+        msp.add_mtext(contenuto, dxfattribs=attributi(attacco, extra))
+    blocco = doc.blocks.new("CARTIGLIO", base_point=(1, 2))
+    contenuto, attacco, _, extra = TESTO_NEL_BLOCCO
+    blocco.add_mtext(contenuto, dxfattribs=attributi(attacco, extra))
+    msp.add_blockref("CARTIGLIO", (100, -40), dxfattribs={"xscale": -2, "yscale": 2, "rotation": 30})
+    salva(doc, "testo_multiplo")
+
+    d = ezdxf.readfile(os.path.join(CARTELLA, "testo_multiplo.dxf")).modelspace()
+    testi = list(d.query("MTEXT"))
+    testi += [e for e in d.query("INSERT")[0].virtual_entities() if e.dxftype() == "MTEXT"]
+    casi = TESTI_MULTIPLI + [TESTO_NEL_BLOCCO]
+    righe, righe_testo = [], []
+    for k, (m, caso) in enumerate(zip(testi, casi)):
+        asse = Vec3(m.get_text_direction()).normalize()
+        # The text's own up: the plane's normal across its baseline.
+        su = Vec3(m.dxf.extrusion).normalize().cross(asse).normalize()
+        h = m.dxf.char_height
+        interlinea = 5.0 / 3.0 * h * m.dxf.get("line_spacing_factor", 1.0)
+        linee = caso[2]
+        n = len(linee)
+        verticale = (m.dxf.attachment_point - 1) // 3
+        prima = -h
+        if verticale == 1:
+            prima += ((n - 1) * interlinea + h) / 2.0
+        elif verticale == 2:
+            prima += (n - 1) * interlinea + h
+        righe.append(("m%d_attacco" % k, [m.dxf.attachment_point]))
+        righe.append(("m%d_larghezza" % k, [m.dxf.width]))
+        righe.append(("m%d_asse" % k, asse))
+        righe.append(("m%d_su" % k, su))
+        for i, testo in enumerate(linee):
+            righe.append(("m%d_riga%d" % (k, i), Vec3(m.dxf.insert) + su * (prima - i * interlinea)))
+            righe_testo.append("m%d\t%s" % (k, testo))
+    scrivi_attesi("testo_multiplo", righe)
+    with open(os.path.join(CARTELLA, "testo_multiplo.righe"), "w", encoding="utf-8") as f:
+        f.write("\n".join(righe_testo) + "\n")
+
+
 def main():
     os.makedirs(CARTELLA, exist_ok=True)
     ellisse_intera()
@@ -192,6 +269,7 @@ def main():
     inserti()
     quote_e_matrici()
     unita()
+    testo_multiplo()
     return 0
 
 

@@ -38,6 +38,7 @@ private slots:
     void splineDaiPuntiDiPassaggio();
     void collocazioneInserti();
     void quoteEMatrici();
+    void testoMultiplo();
     void salvaERiapri();
 };
 
@@ -152,6 +153,28 @@ QPointF baseTesto(QGraphicsItem* r, QGraphicsSimpleTextItem* t, QPointF* direzio
     return a;
 }
 
+// The lines each multi-line text of a fixture wraps to ("mK<tab>line").
+QVector<QStringList> righeAttese(const QString& nome)
+{
+    QFile f(fixture(nome + ".righe"));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("righe attese mancanti: %s", qPrintable(nome));
+    QVector<QStringList> r;
+    for (const QString& riga : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const int k = riga.section(QLatin1Char('\t'), 0, 0).mid(1).toInt();
+        if (k >= r.size())
+            r.resize(k + 1);
+        r[k] << riga.section(QLatin1Char('\t'), 1);
+    }
+    return r;
+}
+
+QPointF unitario(QPointF d)
+{
+    const double l = std::hypot(d.x(), d.y());
+    return l > 0.0 ? d / l : d;
+}
+
 // Every drawn item of the layer, in tree order, as text of its geometry
 // mapped to the root: what must survive a save and a reopening.
 QStringList impronta(QGraphicsItem* r)
@@ -169,7 +192,8 @@ QStringList impronta(QGraphicsItem* r)
             else if (auto* e = qgraphicsitem_cast<QGraphicsEllipseItem*>(f))
                 v << "ellisse " + punto(e->rect().topLeft()) + punto(e->rect().bottomRight());
             else if (auto* t = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(f))
-                v << "testo " + t->text() + punto(QPointF(0, 0)) + punto(QPointF(100, 100)) + t->brush().color().name();
+                v << "testo " + t->text() + punto(QPointF(0, 0)) + punto(QPointF(100, 100)) + t->brush().color().name()
+                         + t->font().toString();
             if (dynamic_cast<CustomGraphicFloor*>(f))
                 visita(f);
         }
@@ -333,6 +357,64 @@ void TestDisegniEsterni::quoteEMatrici()
     QVERIFY(!avviso.contains(QStringLiteral("quot")));
 }
 
+void TestDisegniEsterni::testoMultiplo()
+{
+    // Multi-line texts wrapped at their reference width (the paragraph
+    // breaks kept, a word longer than the width alone on its line), under
+    // the top, middle and bottom attachments, with a spacing factor, width
+    // and height codes, in a plane seen from below and in a mirrored insert.
+    // Each line's baseline has its anchor (left end, middle or right end by
+    // the attachment) where the format puts it, its glyphs run along the
+    // text's axis and stand up its own up, and it is no wider than the
+    // reference width unless it is a single word.
+    MainWindow w;
+    CatturaMessaggi messaggi;
+    CustomGraphicFloor* r = importa(w, QStringLiteral("testo_multiplo"));
+    const auto a = attesi(QStringLiteral("testo_multiplo"));
+    const QVector<QStringList> righe = righeAttese(QStringLiteral("testo_multiplo"));
+    QCOMPARE(righe.size(), 9);
+    const auto testi = tutti<QGraphicsSimpleTextItem>(r);
+    QGraphicsItem* d = disegno(r);
+    int t = 0;
+    for (int k = 0; k < righe.size(); ++k) {
+        const QString m = QStringLiteral("m%1_").arg(k);
+        const int orizzontale = (int(a[m + "attacco"].value(0)) - 1) % 3;
+        const double larghezza = a[m + "larghezza"].value(0);
+        const QPointF asse = xy(a[m + "asse"]), su = xy(a[m + "su"]);
+        for (int i = 0; i < righe[k].size(); ++i) {
+            const QString attesa = righe[k][i];
+            const QString dove = QStringLiteral("%1riga%2").arg(m).arg(i);
+            QString letta;
+            QPointF inizio, fine;
+            double misurata = 0.0;
+            while (letta.size() < attesa.size() && t < testi.size()) {
+                QGraphicsSimpleTextItem* x = testi[t++];
+                const QFontMetricsF metriche(x->font());
+                const double base = metriche.ascent();
+                const QPointF p0 = d->mapFromItem(x, QPointF(0, base));
+                const QPointF p1 = d->mapFromItem(x, QPointF(metriche.horizontalAdvance(x->text()), base));
+                const QPointF sopra = d->mapFromItem(x, QPointF(0, 0)) - p0;
+                QVERIFY2(vicini(unitario(QPointF(sopra.x(), -sopra.y())), su, 1e-9), qPrintable(dove));
+                QVERIFY2(vicini(unitario(QPointF(p1.x() - p0.x(), p0.y() - p1.y())), asse, 1e-9), qPrintable(dove));
+                if (letta.isEmpty())
+                    inizio = p0;
+                else
+                    QVERIFY2(vicini(p0, fine, 1e-6), qPrintable(dove));
+                fine = p1;
+                misurata += QLineF(p0, p1).length();
+                letta += x->text();
+            }
+            QCOMPARE(letta, attesa);
+            const QPointF ancora = orizzontale == 0 ? inizio : orizzontale == 1 ? (inizio + fine) / 2.0 : fine;
+            QVERIFY2(vicini(ancora, suRadice(xy(a[dove])), 1e-6), qPrintable(dove + ": " + testo(ancora)));
+            QVERIFY2(misurata <= larghezza || !attesa.contains(QLatin1Char(' ')),
+                     qPrintable(QStringLiteral("%1: %2 > %3").arg(dove).arg(misurata).arg(larghezza)));
+        }
+    }
+    QCOMPARE(t, testi.size());
+    QCOMPARE(messaggi.quanti(), 0);
+}
+
 void TestDisegniEsterni::salvaERiapri()
 {
     // An underlay of every drawn kind, nested inserts included, saves and
@@ -345,7 +427,8 @@ void TestDisegniEsterni::salvaERiapri()
         CatturaMessaggi messaggi;
         QStringList tutte;
         for (const char* nome :
-             {"inserti", "estrusione_negativa", "curvatura", "spline_passaggio", "ellisse_intera", "quote_matrici"})
+             {"inserti", "estrusione_negativa", "curvatura", "spline_passaggio", "ellisse_intera", "quote_matrici",
+              "testo_multiplo"})
             tutte << impronta(importa(a, QString::fromLatin1(nome)));
         prima = tutte;
         QVERIFY(CSerialize::saveGraphics(percorso, &a));

@@ -45,6 +45,7 @@ private slots:
     void definizioniAttributo();
     void frammenti_data();
     void frammenti();
+    void lineeSopraESotto();
     void testoMultiploRuotato();
     void collocazioneInserto_data();
     void collocazioneInserto();
@@ -380,7 +381,7 @@ void TestTestiBlocchi::frammenti_data()
     QTest::newRow("carattere unicode") << "30\\U+00B0" << QStringList{QString::fromUtf8("30°")} << 2.0 << false << false << 1.0 << blu;
     QTest::newRow("spazio e barre") << "a\\~\\\\\\{\\}" << QStringList{"a \\{}"} << 2.0 << false << false << 1.0 << blu;
     QTest::newRow("codici %%") << "%%c%%d%%p" << QStringList{QString::fromUtf8("Ø°±")} << 2.0 << false << false << 1.0 << blu;
-    QTest::newRow("sottolineato e barrato tolti") << "\\La\\l\\Ob\\o\\Kc\\k" << QStringList{"abc"} << 2.0 << false << false << 1.0 << blu;
+    QTest::newRow("sotto e sopra linea, barrato tolto") << "\\La\\l\\Ob\\o\\Kc\\k" << QStringList{"a", "b", "c"} << 2.0 << false << false << 1.0 << blu;
     QTest::newRow("valori tolti") << "\\A1;\\Q15;\\T2;\\pi1;x" << QStringList{"x"} << 2.0 << false << false << 1.0 << blu;
 }
 
@@ -408,6 +409,23 @@ void TestTestiBlocchi::frammenti()
     QCOMPARE(ultimo->pen().style(), Qt::NoPen);
     if (grassetto)
         QCOMPARE(ultimo->font().family(), QStringLiteral("DejaVu Sans"));
+}
+
+void TestTestiBlocchi::lineeSopraESotto()
+{
+    // Underline and overline, by their codes and by the %% switches, each
+    // on its own run; %%% is the percent sign.
+    MainWindow w;
+    DXFGraphicsItem* l = costruisci(
+        w, dxf("0\nMTEXT\n8\nMURI\n10\n0\n20\n0\n40\n2\n1\n\\Lsotto\\l %%usotto%%u %%osopra%%o \\Osopra\\o 5%%%\n"),
+        1.0);
+    const auto t = tutti<QGraphicsSimpleTextItem>(radice(l));
+    QCOMPARE(testi(radice(l)), (QStringList{"sotto", " ", "sotto", " ", "sopra", " ", "sopra", " 5%"}));
+    const QString attese = "u-u-o-o-";
+    for (int i = 0; i < t.size(); ++i) {
+        QCOMPARE(t[i]->font().underline(), attese[i] == QLatin1Char('u'));
+        QCOMPARE(t[i]->font().overline(), attese[i] == QLatin1Char('o'));
+    }
 }
 
 void TestTestiBlocchi::testoMultiploRuotato()
