@@ -159,6 +159,13 @@ void OdDbMText::explodeFragments(OdDbMTextFragmentCallback callback, void* param
     Formato base;
     base.altezza = m_altezza;
     base.colore = m_colore;
+    // Runs without a font code are drawn in the typeface of the text's
+    // style, as a single-line text is.
+    if (const auto* stile = OdDbTextStyleTableRecord::cast(m_stileId.openObject())) {
+        base.font = stile->m_carattere;
+        base.grassetto = stile->m_grassetto;
+        base.corsivo = stile->m_corsivo;
+    }
     std::vector<Formato> pila;
     Formato corrente = base;
     std::vector<Pezzi> paragrafi(1);

@@ -203,6 +203,8 @@ TESTI_MULTIPLI = [
     # Drawn at their own width and height, "muro" and "piano" push the next
     # word to a new line; measured plain, they would not.
     ("{\\W2;muro} il tetto {\\H2.5x;piano} trave", 1, ["muro il", "tetto", "piano", "trave"], {"insert": (60, 0)}),
+    # Drawn in its style's typeface.
+    (TESTO, 1, RIGHE, {"insert": (120, 0), "style": "SERIF"}),
 ]
 # In a block, inserted mirrored, scaled and turned.
 TESTO_NEL_BLOCCO = (TESTO, 4, RIGHE, {"insert": (3, 4)})
@@ -221,6 +223,8 @@ def testo_multiplo():
         a.update(extra)
         return a
 
+    serif = doc.styles.new("SERIF", dxfattribs={"font": "DejaVuSerif.ttf"})
+    serif.set_extended_font_data(family="DejaVu Serif")
     for contenuto, attacco, _, extra in TESTI_MULTIPLI:
         msp.add_mtext(contenuto, dxfattribs=attributi(attacco, extra))
     blocco = doc.blocks.new("CARTIGLIO", base_point=(1, 2))
@@ -250,6 +254,7 @@ def testo_multiplo():
             prima += (n - 1) * interlinea + h
         righe.append(("m%d_attacco" % k, [m.dxf.attachment_point]))
         righe.append(("m%d_larghezza" % k, [m.dxf.width]))
+        righe.append(("m%d_serif" % k, [1 if m.dxf.style == "SERIF" else 0]))
         righe.append(("m%d_asse" % k, asse))
         righe.append(("m%d_su" % k, su))
         for i, testo in enumerate(linee):

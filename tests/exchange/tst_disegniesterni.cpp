@@ -362,7 +362,8 @@ void TestDisegniEsterni::testoMultiplo()
     // Multi-line texts wrapped at their reference width (the paragraph
     // breaks kept, a word longer than the width alone on its line), under
     // the top, middle and bottom attachments, with a spacing factor, width
-    // and height codes, in a plane seen from below and in a mirrored insert.
+    // and height codes, in its style's typeface, in a plane seen from below
+    // and in a mirrored insert.
     // Each line's baseline has its anchor (left end, middle or right end by
     // the attachment) where the format puts it, its glyphs run along the
     // text's axis and stand up its own up, and it is no wider than the
@@ -372,7 +373,7 @@ void TestDisegniEsterni::testoMultiplo()
     CustomGraphicFloor* r = importa(w, QStringLiteral("testo_multiplo"));
     const auto a = attesi(QStringLiteral("testo_multiplo"));
     const QVector<QStringList> righe = righeAttese(QStringLiteral("testo_multiplo"));
-    QCOMPARE(righe.size(), 9);
+    QCOMPARE(righe.size(), 10);
     const auto testi = tutti<QGraphicsSimpleTextItem>(r);
     QGraphicsItem* d = disegno(r);
     int t = 0;
@@ -381,6 +382,7 @@ void TestDisegniEsterni::testoMultiplo()
         const int orizzontale = (int(a[m + "attacco"].value(0)) - 1) % 3;
         const double larghezza = a[m + "larghezza"].value(0);
         const QPointF asse = xy(a[m + "asse"]), su = xy(a[m + "su"]);
+        const QString famiglia = a[m + "serif"].value(0) != 0.0 ? QStringLiteral("DejaVu Serif") : QString();
         for (int i = 0; i < righe[k].size(); ++i) {
             const QString attesa = righe[k][i];
             const QString dove = QStringLiteral("%1riga%2").arg(m).arg(i);
@@ -389,6 +391,8 @@ void TestDisegniEsterni::testoMultiplo()
             double misurata = 0.0;
             while (letta.size() < attesa.size() && t < testi.size()) {
                 QGraphicsSimpleTextItem* x = testi[t++];
+                if (!famiglia.isEmpty())
+                    QCOMPARE(x->font().family(), famiglia);
                 const QFontMetricsF metriche(x->font());
                 const double base = metriche.ascent();
                 const QPointF p0 = d->mapFromItem(x, QPointF(0, base));
