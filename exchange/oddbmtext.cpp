@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "exchange/conversionikit.h"
 #include "exchange/misuratesto.h"
 #include "exchange/oddbentity.h"
 
@@ -56,7 +57,8 @@ public:
     double di(const Pezzo& p)
     {
         const Formato& f = p.formato;
-        return m_misura.larghezza(disegnato(p.testo), QString::fromUcs4(f.font.data(), int(f.font.size())), f.grassetto, f.corsivo, f.altezza,
+        // The family as the item takes it from the fragment.
+        return m_misura.larghezza(disegnato(p.testo), toQString(f.font), f.grassetto, f.corsivo, f.altezza,
                                   f.larghezza);
     }
     double di(const Pezzi& pezzi)
