@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -15,6 +16,7 @@
 #include "exchange/letturadxf.h"
 #include "exchange/oddbentity.h"
 #include "model/corniceestensione.h"
+#include "model/cserialize.h"
 #include "model/customgraphicfloor.h"
 #include "model/dxfgraphicsitem.h"
 #include "testmain.h"
@@ -257,6 +259,20 @@ void TestEstensioniDisegnabili::corniceDipintaInFretta()
         QVERIFY(tinto);
     }
     QVERIFY(t.elapsed() < 4000);
+
+    // The frame a project reads back paints the same way.
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("cornice.pltw"));
+    QVERIFY(CSerialize::saveGraphics(percorso, &w));
+    MainWindow riaperta;
+    QVERIFY(riaperta.loadFile(percorso));
+    DXFGraphicsItem* letto = ultimoLivello(riaperta.piani.at(riaperta.pianoCorrente - 1));
+    QVERIFY(letto);
+    auto* riletta = dynamic_cast<CorniceEstensione*>(cornice(letto));
+    QVERIFY(riletta);
+    QCOMPARE(riletta->mapRectToScene(riletta->rect().normalized()), r);
+    QVERIFY(dipingi(riaperta.scene, QRectF(QPointF(r.center().x(), r.top()) - QPointF(0.2, 0.2), QSizeF(0.4, 0.4)), 400)
+            < 2000);
 }
 
 PILASTRIX_TEST_MAIN(TestEstensioniDisegnabili)
