@@ -1,6 +1,7 @@
 #include "exchange/estensionedisegnabile.h"
 
 #include <QGraphicsItem>
+#include <QString>
 #include <QTransform>
 
 #include <algorithm>
@@ -52,6 +53,36 @@ bool estensioneInserto(const OdDbBlockReference* b, OdGeExtents3d& r)
         r.addPoint({uno.maxPoint.x + tx, uno.maxPoint.y + ty, 0.0});
     }
     return true;
+}
+
+// The tallest and widest a multi-line text's runs can be: its height code
+// (\H) taken as if every one nested in the one before, and its widest
+// width code (\W).
+double altezzaMassimaMText(const OdDbMText& m)
+{
+    const QString s = QString::fromUcs4(m.m_testo.data(), int(m.m_testo.size()));
+    double assoluta = std::fabs(m.m_altezza), relativa = 1.0, larghezza = 1.0;
+    for (int i = s.indexOf(QLatin1Char('\\')); i >= 0 && i + 1 < s.size(); i = s.indexOf(QLatin1Char('\\'), i + 2)) {
+        const QChar codice = s.at(i + 1);
+        if (codice != QLatin1Char('H') && codice != QLatin1Char('W'))
+            continue;
+        const int fine = s.indexOf(QLatin1Char(';'), i + 2);
+        QString v = s.mid(i + 2, fine < 0 ? -1 : fine - i - 2);
+        const bool relativo = v.endsWith(QLatin1Char('x'), Qt::CaseInsensitive);
+        if (relativo)
+            v.chop(1);
+        bool ok = false;
+        const double x = std::fabs(v.toDouble(&ok));
+        if (!ok || !std::isfinite(x))
+            continue;
+        if (codice == QLatin1Char('W'))
+            larghezza = std::max(larghezza, x);
+        else if (relativo)
+            relativa *= std::max(1.0, x);
+        else
+            assoluta = std::max(assoluta, x);
+    }
+    return assoluta * relativa * larghezza;
 }
 
 }  // namespace
@@ -112,7 +143,7 @@ bool EstensioneDisegnabile::estensioneLocale(const OdDbEntity* e, OdGeExtents3d&
     } else if (const auto* m = OdDbMText::cast(e)) {
         const double n = double(m->m_testo.size());
         allarga(r, m->m_posizione,
-                std::fabs(m->m_altezza) * ingombroCarattere * (1.0 + n) * std::max(1.0, m->m_fattoreInterlinea));
+                altezzaMassimaMText(*m) * ingombroCarattere * (1.0 + n) * std::max(1.0, m->m_fattoreInterlinea));
     } else if (const auto* l = OdDbLine::cast(e)) {
         r.addPoint(l->m_inizio);
         r.addPoint(l->m_fine);

@@ -136,6 +136,11 @@ void TestEstensioniDisegnabili::entitaOltreIlPiano_data()
         << QByteArray("0\nTEXT\n8\n0\n10\n0\n20\n0\n40\n1\n41\n1e11\n1\nA\n") << nessuno << 1;
     QTest::newRow("testo multiplo alto 1e10")
         << QByteArray("0\nMTEXT\n8\n0\n10\n0\n20\n0\n40\n1e10\n1\nA\n") << nessuno << 1;
+    QTest::newRow("testo multiplo con altezze annidate")
+        << QByteArray("0\nMTEXT\n8\n0\n10\n0\n20\n0\n40\n1\n1\n{\\H99999x;{\\H99999x;{\\H99999x;A}}}\n") << nessuno
+        << 1;
+    QTest::newRow("testo multiplo con altezze e barre")
+        << QByteArray("0\nMTEXT\n8\n0\n10\n0\n20\n0\n40\n1\n1\nC:\\\\H\\H2x;A\\PB\n") << nessuno << 0;
     QTest::newRow("curvatura 1e6 su corda 1e11")
         << QByteArray("0\nLWPOLYLINE\n8\n0\n90\n2\n10\n0\n20\n0\n42\n1000000\n10\n100000000000\n20\n0\n")
         << nessuno << 1;
