@@ -19,9 +19,11 @@
 #include "app/messaggi.h"
 #include "editor/scene.h"
 #include "exchange/conversionikit.h"
+#include "exchange/estensionedisegnabile.h"
 #include "exchange/oddbentity.h"
 #include "exchange/oddbentity_dumper.h"
 #include "model/cserialize.h"
+#include "model/corniceestensione.h"
 #include "model/customgraphicfloor.h"
 #include "model/dxfgraphicsitem.h"
 #include "model/registro.h"
@@ -284,6 +286,7 @@ DbDumper::DbDumper(Scene* scene, CustomGraphicFloor* floor, QStatusBar* statusBa
     g_scenaImport = scene;
     g_limiti = LimitiImportazione();
     g_nonDisegnati = NonDisegnati();
+    EstensioneDisegnabile::inizia();
     m_barra->setTextVisible(false);
     m_barra->setObjectName(QStringLiteral("ProgressBar"));
     m_etichetta->setObjectName(QStringLiteral("StatusLabel"));
@@ -329,7 +332,7 @@ void DbDumper::dumpBlocks(OdDbDatabase* db, int indent)
     auto* finestra = m_scene ? qobject_cast<MainWindow*>(m_scene->parent()) : nullptr;
     OdGeExtents3d estensione;
     bool estensioneValida = false;
-    QGraphicsRectItem* cornice = nullptr;
+    CorniceEstensione* cornice = nullptr;
 
     auto* blocchi = OdDbSymbolTable::cast(db->getBlockTableId().safeOpenObject());
     if (!blocchi)
@@ -363,21 +366,10 @@ void DbDumper::dumpBlocks(OdDbDatabase* db, int indent)
         m_radice->nome = QStringLiteral("DXFRoot");
         m_gruppoCorrente = m_radice;
 
-        cornice = new QGraphicsRectItem(livello);
+        cornice = new CorniceEstensione(livello);
         QPen penna(Qt::cyan, 3, Qt::DashLine);
         penna.setCosmetic(true);
         cornice->setPen(penna);
-        estensioneValida = blocco->getGeomExtents(estensione) == eOk && estensione.isValid();
-        if (estensioneValida) {
-            const QRectF r(s * estensione.minPoint.x, -s * estensione.minPoint.y,
-                           s * (estensione.maxPoint.x - estensione.minPoint.x),
-                           s * (estensione.minPoint.y - estensione.maxPoint.y));
-            qCDebug(registroDxf) << r;
-            cornice->setRect(r);
-            cornice->setAcceptedMouseButtons(Qt::NoButton);
-        } else {
-            cornice->setRect(QRectF(0, 0, 100, -100));
-        }
 
         auto* layer = OdDbSymbolTable::cast(db->getLayerTableId().safeOpenObject());
         if (!layer)
@@ -391,12 +383,36 @@ void DbDumper::dumpBlocks(OdDbDatabase* db, int indent)
             m_layer.insert(toQString(record->getDbHandle().ascii()), gruppo);
         }
 
+        // The frame spans what is drawn: an entity beyond the plan's range is
+        // left out and counted, and takes no part in the frame.
+        estensione = OdGeExtents3d();
         for (const OdDbObjectId& id : blocco->entita()) {
             AvanzamentoImport::passo();
+            if (const auto* e = OdDbEntity::cast(id.openObject())) {
+                if (!EstensioneDisegnabile::entro(e, nullptr)) {
+                    if (entitaMostrata(e))
+                        ++g_nonDisegnati.nonValide;
+                    continue;
+                }
+                OdGeExtents3d parte;
+                if (EstensioneDisegnabile::estensioneCornice(e, parte))
+                    estensione.addExt(parte);
+            }
             g_currentColor.setRGB(0, 0, 0);
             g_currentLineType = OdString("CONTINUOUS");
             g_currentWeight = 100;
             dumpEntity(id, indent + 2);
+        }
+        estensioneValida = estensione.isValid();
+        if (estensioneValida) {
+            const QRectF r(s * estensione.minPoint.x, -s * estensione.minPoint.y,
+                           s * (estensione.maxPoint.x - estensione.minPoint.x),
+                           s * (estensione.minPoint.y - estensione.maxPoint.y));
+            qCDebug(registroDxf) << r;
+            cornice->setRect(r);
+            cornice->setAcceptedMouseButtons(Qt::NoButton);
+        } else {
+            cornice->setRect(QRectF(0, 0, 100, -100));
         }
     }
     if (cornice && estensioneValida) {

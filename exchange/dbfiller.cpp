@@ -3,7 +3,12 @@
 #include <QDebug>
 #include <QGraphicsTextItem>
 #include <QSet>
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <cmath>
 #include <cstdio>
@@ -181,14 +186,32 @@ QString DbFiller::contenutoMText(const QString& testo)
     return r;
 }
 
-double DbFiller::altezzaRiga(const QGraphicsTextItem& item)
+DbFiller::PrimaRiga DbFiller::primaRiga(const QGraphicsTextItem& item)
 {
     QTextDocument d;
     d.setDefaultFont(item.font());
     d.setDocumentMargin(item.document()->documentMargin());
     d.setTextWidth(item.textWidth());
     d.setPlainText(QStringLiteral("X"));
-    return d.size().height();
+    PrimaRiga r;
+    // The capital's outline, not the font's hinted metric: the plan scales
+    // the outlines, and the metric rounds to whole pixels at the font's size.
+    const QFontMetricsF metriche(item.font());
+    QPainterPath maiuscola;
+    maiuscola.addText(0.0, 0.0, item.font(), QStringLiteral("H"));
+    r.maiuscole = maiuscola.boundingRect().height();
+    if (!(r.maiuscole > 0.0))
+        r.maiuscole = metriche.capHeight() > 0.0 ? metriche.capHeight() : 0.7 * metriche.ascent();
+    const QTextBlock blocco = d.begin();
+    const QTextLayout* layout = blocco.layout();
+    if (!layout || layout->lineCount() < 1) {
+        r.origine = QPointF(d.documentMargin(), d.documentMargin() + metriche.ascent());
+        return r;
+    }
+    const QTextLine linea = layout->lineAt(0);
+    const QPointF inizio = d.documentLayout()->blockBoundingRect(blocco).topLeft() + linea.position();
+    r.origine = QPointF(inizio.x(), inizio.y() + linea.ascent());
+    return r;
 }
 
 void DbFiller::fillDatabase(OdDbDatabase* db, MainWindow* w)
@@ -318,11 +341,17 @@ void DbFiller::fillDatabase(OdDbDatabase* db, MainWindow* w)
                 if (!testo->isVisibleTo(piano) || testo->toPlainText().isEmpty())
                     continue;
                 auto m = std::make_unique<OdDbMText>();
-                m->m_posizione = {testo->pos().x(), -testo->pos().y(), 0.0};
+                // The drawing's text height is a capital's, and the text
+                // hangs its first line's capitals from its top-left point:
+                // the line box's height would come back larger by its
+                // ascent, descent and margins.
+                const PrimaRiga riga = primaRiga(*testo);
+                const QTransform t = testo->transform();
+                const QPointF alto = testo->mapToParent(riga.origine - QPointF(0.0, riga.maiuscole));
+                m->m_posizione = {alto.x(), -alto.y(), 0.0};
                 m->m_attacco = 1;
                 m->m_testo = OdString::daQString(contenutoMText(testo->toPlainText()));
-                const QTransform t = testo->transform();
-                m->m_altezza = altezzaRiga(*testo) * std::hypot(t.m11(), t.m12());
+                m->m_altezza = riga.maiuscole * std::hypot(t.m11(), t.m12());
                 m->m_rotazione = std::atan2(t.m12(), t.m11()) * 57.29577951308232 * -0.017453292519943295;
                 if (const auto* st = OdDbTextStyleTableRecord::cast(stile.openObject())) {
                     m->m_stile = st->getName();

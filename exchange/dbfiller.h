@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointF>
+
 #include <QString>
 
 #include "exchange/oddbentity.h"
@@ -32,7 +34,14 @@ public:
     // The contents of a multi-line text that shows `testo` as it stands:
     // backslashes and braces escaped, every line break a paragraph break.
     static QString contenutoMText(const QString& testo);
-    // The height of one line of the item's text in its own font and
-    // document settings, measured on a copy: the item stays untouched.
-    static double altezzaRiga(const QGraphicsTextItem& item);
+    // Where the item's first line starts, in the item's own coordinates (the
+    // left end of its baseline), and the height of a capital of its font:
+    // a drawing's text height is a capital's, and an MTEXT attached at its
+    // top left hangs its first line's capitals from its insertion point.
+    // Measured on a copy: the item stays untouched.
+    struct PrimaRiga {
+        QPointF origine;
+        double maiuscole = 0.0;
+    };
+    static PrimaRiga primaRiga(const QGraphicsTextItem& item);
 };

@@ -9,6 +9,7 @@
 
 #include "exchange/conversionikit.h"
 #include "exchange/dbdumper.h"
+#include "exchange/estensionedisegnabile.h"
 #include "exchange/misuratesto.h"
 #include "exchange/oddbentity.h"
 #include "exchange/oddbentity_dumper.h"
@@ -363,6 +364,10 @@ void OdDbBlockReference_Dumper::dump(OdDbEntity* entity, int level, CustomGraphi
         LayerDelBlocco layerDelBlocco(e, inserto);
         if (!entitaMostrata(e))
             continue;
+        if (!EstensioneDisegnabile::entro(e, gruppo)) {
+            ++g_nonDisegnati.nonValide;
+            continue;
+        }
         auto* gestore = dynamic_cast<OdDbEntity_Dumper*>(e->queryX(OdDbEntity_Dumper::desc()));
         // A nested insert takes from the budget itself, one copy at a time.
         if (OdDbBlockReference::cast(e)) {
@@ -390,6 +395,10 @@ void OdDbBlockReference_Dumper::dump(OdDbEntity* entity, int level, CustomGraphi
         auto* attributo = OdDbAttribute::cast(id.openObject());
         if (!attributo || attributo->isInvisible() || !entitaMostrata(attributo))
             continue;
+        if (!EstensioneDisegnabile::entro(attributo, parent)) {
+            ++g_nonDisegnati.nonValide;
+            continue;
+        }
         if (auto* gestore = dynamic_cast<OdDbEntity_Dumper*>(attributo->queryX(OdDbEntity_Dumper::desc())))
             gestore->dump(attributo, level, parent);
     }

@@ -2,6 +2,7 @@
 // touched here: a file is read whole and checked before it replaces the
 // window's project (cserialize_applica.cpp).
 
+#include "model/corniceestensione.h"
 #include "model/cserialize.h"
 
 #include <cmath>
@@ -171,7 +172,8 @@ QGraphicsItem* leggiRettangolo(QDataStream& s)
     QTransform trasformazione;
     if (!leggi(s, r) || !leggi(s, pos) || !leggi(s, rotazione) || !leggi(s, penna) || !leggi(s, trasformazione))
         return nullptr;
-    auto* item = new QGraphicsRectItem(r);
+    // The one rectangle a project stores is an imported drawing's frame.
+    auto* item = new CorniceEstensione(r);
     item->setPos(pos);
     item->setRotation(rotazione);
     item->setPen(penna);

@@ -2,26 +2,62 @@
 """Checks that every DXF drawing of a folder (and its subfolders) that ezdxf
 reads is imported by the program.
 
-    /usr/bin/python3 scripts/verificaimportazione.py CARTELLA [build/verificaimportazione]
+    /usr/bin/python3 scripts/verificaimportazione.py CARTELLA [build/verificaimportazione] [--secondi N]
 
 ezdxf (Debian's python3-ezdxf) is the independent reader: a file it cannot
 read is listed and left out of the check. Every other file goes through the
 program's own import, without a window (the verificaimportazione program
-built beside the executable). Exits 1 when the program refuses a file that
-ezdxf reads."""
+built beside the executable), one file per run: a file whose import crashes
+("interrotto") or lasts more than N seconds (60 unless given; "bloccato") is
+a failure of its own, and the check goes on with the next file. Exits 1 when
+the program refuses, crashes on or hangs on a file that ezdxf reads."""
 import pathlib
 import subprocess
 import sys
 
 import ezdxf
 
+SECONDI_PREDEFINITI = 60
+
+
+def importa(programma, f, secondi):
+    """The program's line for one file: "importato …", "rifiutato …", or a
+    line of this script's own when the import crashed or did not end."""
+    try:
+        r = subprocess.run([str(programma), str(f)], capture_output=True, text=True, timeout=secondi,
+                           errors="replace")
+    except subprocess.TimeoutExpired:
+        return f"bloccato\t{f}\toltre {secondi:g} s"
+    except OSError as e:
+        sys.exit(f"impossibile avviare {programma}: {e}")
+    for riga in r.stdout.splitlines():
+        if riga.startswith(("importato", "rifiutato")):
+            return riga
+    # No line: the program stopped before it could say (a crash, a signal).
+    return f"interrotto\t{f}\tcodice di uscita {r.returncode}"
+
+
+def argomenti(argv):
+    secondi = SECONDI_PREDEFINITI
+    posizionali = []
+    i = 1
+    while i < len(argv):
+        if argv[i] == "--secondi" and i + 1 < len(argv):
+            secondi = float(argv[i + 1])
+            i += 2
+            continue
+        posizionali.append(argv[i])
+        i += 1
+    return posizionali, secondi
+
 
 def main():
-    if len(sys.argv) < 2:
+    posizionali, secondi = argomenti(sys.argv)
+    if not posizionali or not secondi > 0:
         sys.exit(__doc__)
-    cartella = pathlib.Path(sys.argv[1])
+    cartella = pathlib.Path(posizionali[0])
     radice = pathlib.Path(__file__).resolve().parent.parent
-    programma = pathlib.Path(sys.argv[2]) if len(sys.argv) > 2 else radice / "build" / "verificaimportazione"
+    programma = pathlib.Path(posizionali[1]) if len(posizionali) > 1 else radice / "build" / "verificaimportazione"
     file = sorted(p for p in cartella.rglob("*") if p.is_file() and p.suffix.lower() == ".dxf")
     if not file:
         sys.exit(f"nessun file DXF in {cartella}")
@@ -32,21 +68,17 @@ def main():
             letti.append(f)
         except Exception as e:  # not a drawing the independent reader takes
             print(f"non letto da ezdxf\t{f}\t{e!r}")
-    rifiutati = []
-    # A few files per run: a crash names its file and the check goes on.
-    for i in range(0, len(letti), 20):
-        gruppo = [str(f) for f in letti[i:i + 20]]
-        r = subprocess.run([str(programma), *gruppo], capture_output=True, text=True, timeout=600)
-        righe = [x for x in r.stdout.splitlines() if x.startswith(("importato", "rifiutato"))]
-        print(*righe, sep="\n")
-        fatti = {x.split("\t")[1] for x in righe}
-        rifiutati += [x.split("\t")[1] for x in righe if x.startswith("rifiutato")]
-        rifiutati += [f for f in gruppo if f not in fatti]  # the program stopped on it
-    print(f"{len(file)} file DXF, {len(letti)} letti da ezdxf, {len(letti) - len(rifiutati)} importati, "
-          f"{len(rifiutati)} rifiutati")
-    for f in rifiutati:
-        print(f"rifiutato\t{f}")
-    return 1 if rifiutati else 0
+    falliti = []
+    for f in letti:
+        riga = importa(programma, f, secondi)
+        print(riga, flush=True)
+        if not riga.startswith("importato"):
+            falliti.append(riga)
+    print(f"{len(file)} file DXF, {len(letti)} letti da ezdxf, {len(letti) - len(falliti)} importati, "
+          f"{len(falliti)} non importati")
+    for riga in falliti:
+        print(riga)
+    return 1 if falliti else 0
 
 
 if __name__ == "__main__":

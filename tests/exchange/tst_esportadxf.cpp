@@ -2,7 +2,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
+#include <QAbstractTextDocumentLayout>
+#include <QPainterPath>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTextCodec>
@@ -19,13 +26,16 @@
 #include "edificio.h"
 #include "exchange/anteprimadxf.h"
 #include "exchange/conversionikit.h"
+#include "exchange/dbdumper.h"
 #include "exchange/dbfiller.h"
 #include "exchange/dialogexportdxfdwg.h"
 #include "exchange/esportazionedxf.h"
+#include "exchange/exprotocolextension.h"
 #include "exchange/letturadxf.h"
 #include "exchange/oddbentity.h"
 #include "exchange/scritturadxf.h"
 #include "model/customgraphicfloor.h"
+#include "model/dxfgraphicsitem.h"
 #include "model/gridrect.h"
 #include "model/tfondrec.h"
 #include "model/tpolcar.h"
@@ -56,6 +66,8 @@ private slots:
     void testiEscapati();
     void testoRuotato();
     void testoRuotatoNelFile();
+    void testoRiletto_data();
+    void testoRiletto();
     void testoLungoNelFile_data();
     void testoLungoNelFile();
     void nomiVuoti();
@@ -332,6 +344,30 @@ QSet<QRgb> coloriDi(const QImage& immagine)
     return r;
 }
 
+// The outline of a text's glyphs in scene units, from the left end of its
+// first baseline: a capital's height is the box's height, whatever the code
+// that placed the glyphs.
+QRectF sagoma(const QGraphicsItem* item, const QFont& font, const QString& testo, QPointF origine)
+{
+    QPainterPath p;
+    p.addText(origine, font, testo);
+    return item->sceneTransform().map(p).boundingRect();
+}
+
+QRectF sagoma(const QGraphicsTextItem* item)
+{
+    const QTextBlock blocco = item->document()->begin();
+    const QTextLine linea = blocco.layout()->lineAt(0);
+    const QPointF inizio =
+        item->document()->documentLayout()->blockBoundingRect(blocco).topLeft() + linea.position();
+    return sagoma(item, item->font(), blocco.text(), inizio + QPointF(0.0, linea.ascent()));
+}
+
+QRectF sagoma(const QGraphicsSimpleTextItem* item)
+{
+    return sagoma(item, item->font(), item->text(), QPointF(0.0, QFontMetricsF(item->font()).ascent()));
+}
+
 const char* const nomiVersioni[8] = {"r12", "r13", "r14", "r2000", "r2004", "r2007", "r2010", "r2013"};
 
 }  // namespace
@@ -449,8 +485,15 @@ void TestEsportaDxf::andataRitorno()
         QCOMPARE(testi, QStringList({"F1", "S1", "C1", "S2"}));
         QCOMPARE(multi.size(), size_t(1));
         QCOMPARE(toQString(multi[0]->contents()), QStringLiteral("Solaio\\Platero-cemento"));
-        QCOMPARE(multi[0]->location().x, 50.0);
-        QCOMPARE(multi[0]->location().y, -150.0);
+        // The first line's capitals hang from the text's point: inside the
+        // item's margin, a capital's height under the line's top.
+        QPainterPath h;
+        h.addText(0, 0, m.testo->font(), QStringLiteral("H"));
+        const double margine = m.testo->document()->documentMargin();
+        const double alto = 150.0 + margine + QFontMetricsF(m.testo->font()).ascent() - h.boundingRect().height();
+        QVERIFY(std::fabs(multi[0]->location().x - (50.0 + margine)) < 1e-9);
+        QVERIFY2(std::fabs(multi[0]->location().y + alto) < 1e-9, qPrintable(QString::number(multi[0]->location().y)));
+        QVERIFY(std::fabs(multi[0]->textHeight() - h.boundingRect().height()) < 1e-9);
         QCOMPARE(toQString(multi[0]->layer()), piano);
     }
 }
@@ -672,6 +715,100 @@ void TestEsportaDxf::testoRuotatoNelFile()
         const auto multi = entitaNelFile(scrivi(*db, v, false), "MTEXT");
         QCOMPARE(multi.size(), size_t(1));
         QVERIFY(std::fabs(gruppo(multi[0], 50)->valore.toDouble() + 30.0) < 1e-9);
+    }
+}
+
+void TestEsportaDxf::testoRiletto_data()
+{
+    QTest::addColumn<int>("versione");
+    QTest::addColumn<int>("pixel");
+    QTest::addColumn<double>("rotazione");
+    for (int v : {0, 3, 7})
+        for (int px : {12, 40})
+            QTest::addRow("%s %d px", nomiVersioni[v], px) << v << px << 0.0;
+    QTest::newRow("r2000 ruotato") << 3 << 40 << 30.0;
+}
+
+// A free text exported and imported again is the same text: its capitals
+// as tall, its first line's baseline and left end where they were.
+void TestEsportaDxf::testoRiletto()
+{
+    QFETCH(int, versione);
+    QFETCH(int, pixel);
+    QFETCH(double, rotazione);
+    Modello m;
+    m.testo->setPlainText(QStringLiteral("HHHH"));
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(pixel);
+    m.testo->setFont(f);
+    m.testo->setTransform(QTransform().rotate(rotazione));
+    const auto db = m.riempi();
+
+    // The height written is a capital's of the font, as tall as the item
+    // draws it.
+    const QByteArray dati = scrivi(*db, versione, false);
+    QPainterPath h;
+    h.addText(0, 0, f, QStringLiteral("H"));
+    bool trovato = false;
+    for (const char* tipo : {"TEXT", "MTEXT"})
+        for (const Gruppi& e : entitaNelFile(dati, tipo))
+            if (gruppo(e, 1)->valore.trimmed() == "HHHH") {
+                trovato = true;
+                const double scritta = gruppo(e, 40)->valore.toDouble();
+                QVERIFY2(std::fabs(scritta - h.boundingRect().height()) < 1e-6, gruppo(e, 40)->valore);
+            }
+    QVERIFY(trovato);
+
+    MainWindow w;
+    Edificio e{w};
+    e.piano(3.0);
+    CatturaMessaggi messaggi(QMessageBox::Ok);  // the hatches are not drawn, and the box says so
+    const auto letto = LetturaDxf::leggi(dati);
+    ExProtocolExtension registro;
+    registro.initialize();
+    {
+        DbDumper d(w.scene, w.piani.at(w.pianoCorrente - 1), nullptr, nullptr, QStringLiteral("riletto.dxf"), 1.0,
+                   OdString("*Model_Space"));
+        d.dump(letto.get(), 0);
+    }
+    registro.uninitialize();
+    DXFGraphicsItem* livello = nullptr;
+    for (QGraphicsItem* x : w.piani.at(w.pianoCorrente - 1)->childItems())
+        if (x->type() == QGraphicsItem::UserType + 14)
+            livello = static_cast<DXFGraphicsItem*>(x);
+    QVERIFY(livello);
+    // The builder moves the drawing by the frame's offset.
+    QPointF spostamento;
+    QGraphicsSimpleTextItem* riletto = nullptr;
+    QList<QGraphicsItem*> coda = livello->childItems();
+    while (!coda.isEmpty()) {
+        QGraphicsItem* x = coda.takeFirst();
+        coda += x->childItems();
+        if (auto* r = qgraphicsitem_cast<QGraphicsRectItem*>(x))
+            spostamento = r->pos();
+        if (auto* t = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(x))
+            if (t->text() == QLatin1String("HHHH"))
+                riletto = t;
+    }
+    QVERIFY(riletto);
+
+    // The imported glyphs come from the drawing's own font, another than
+    // the item's: their capitals match, their side bearings and widths
+    // differ by a few hundredths of the height.
+    const QRectF prima = sagoma(m.testo);
+    const QRectF dopo = sagoma(riletto).translated(-spostamento);
+    const double altezza = h.boundingRect().height();
+    const QString confronto = QStringLiteral("prima %1,%2 %3x%4 dopo %5,%6 %7x%8")
+                                  .arg(prima.x()).arg(prima.y()).arg(prima.width()).arg(prima.height())
+                                  .arg(dopo.x()).arg(dopo.y()).arg(dopo.width()).arg(dopo.height());
+    if (rotazione == 0.0) {
+        QVERIFY2(std::fabs(dopo.height() - prima.height()) < 0.01 * altezza, qPrintable(confronto));
+        QVERIFY2(std::fabs(dopo.bottom() - prima.bottom()) < 0.01 * altezza, qPrintable(confronto));
+        QVERIFY2(std::fabs(dopo.left() - prima.left()) < 0.15 * altezza, qPrintable(confronto));
+    } else {
+        QVERIFY2(std::fabs(dopo.center().x() - prima.center().x()) < 0.2 * altezza, qPrintable(confronto));
+        QVERIFY2(std::fabs(dopo.center().y() - prima.center().y()) < 0.2 * altezza, qPrintable(confronto));
+        QVERIFY2(std::fabs(dopo.height() - prima.height()) < 0.2 * altezza, qPrintable(confronto));
     }
 }
 
