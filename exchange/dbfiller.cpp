@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -192,7 +193,8 @@ DbFiller::PrimaRiga DbFiller::primaRiga(const QGraphicsTextItem& item)
     d.setDefaultFont(item.font());
     d.setDocumentMargin(item.document()->documentMargin());
     d.setTextWidth(item.textWidth());
-    d.setPlainText(QStringLiteral("X"));
+    d.setPlainText(QStringLiteral("X\nX"));
+    d.documentLayout()->documentSize();  // lays out every block now
     PrimaRiga r;
     // The capital's outline, not the font's hinted metric: the plan scales
     // the outlines, and the metric rounds to whole pixels at the font's size.
@@ -211,6 +213,16 @@ DbFiller::PrimaRiga DbFiller::primaRiga(const QGraphicsTextItem& item)
     const QTextLine linea = layout->lineAt(0);
     const QPointF inizio = d.documentLayout()->blockBoundingRect(blocco).topLeft() + linea.position();
     r.origine = QPointF(inizio.x(), inizio.y() + linea.ascent());
+    // The drawing spaces lines 5/3 of the capitals' height apart, times its
+    // factor: the factor that gives back the plan's own spacing.
+    const QTextBlock seconda = blocco.next();
+    if (seconda.isValid() && seconda.layout() && seconda.layout()->lineCount() > 0 && r.maiuscole > 0.0) {
+        const double y = d.documentLayout()->blockBoundingRect(seconda).top() + seconda.layout()->lineAt(0).y()
+                         + seconda.layout()->lineAt(0).ascent();
+        const double fattore = (y - r.origine.y()) / (5.0 / 3.0 * r.maiuscole);
+        if (std::isfinite(fattore))
+            r.fattoreInterlinea = std::clamp(fattore, 0.25, 4.0);
+    }
     return r;
 }
 
@@ -352,6 +364,7 @@ void DbFiller::fillDatabase(OdDbDatabase* db, MainWindow* w)
                 m->m_attacco = 1;
                 m->m_testo = OdString::daQString(contenutoMText(testo->toPlainText()));
                 m->m_altezza = riga.maiuscole * std::hypot(t.m11(), t.m12());
+                m->m_fattoreInterlinea = riga.fattoreInterlinea;
                 m->m_rotazione = std::atan2(t.m12(), t.m11()) * 57.29577951308232 * -0.017453292519943295;
                 if (const auto* st = OdDbTextStyleTableRecord::cast(stile.openObject())) {
                     m->m_stile = st->getName();

@@ -42,6 +42,7 @@ public:
     struct PrimaRiga {
         QPointF origine;
         double maiuscole = 0.0;
+        double fattoreInterlinea = 1.0;
     };
     static PrimaRiga primaRiga(const QGraphicsTextItem& item);
 };

@@ -765,6 +765,8 @@ private:
         t(1, s);
         t(7, nome(2, m.m_stile));
         r(50, m.rotation() * gradiPerRadiante);
+        i(73, 2);
+        r(44, m.m_fattoreInterlinea);
     }
 
     void tratteggio(const OdDbHatch& x, quint64 hd, quint64 proprietario, bool carta)

@@ -737,7 +737,7 @@ void TestEsportaDxf::testoRiletto()
     QFETCH(int, pixel);
     QFETCH(double, rotazione);
     Modello m;
-    m.testo->setPlainText(QStringLiteral("HHHH"));
+    m.testo->setPlainText(QStringLiteral("HHHH\nHH"));
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(pixel);
     m.testo->setFont(f);
@@ -752,7 +752,7 @@ void TestEsportaDxf::testoRiletto()
     bool trovato = false;
     for (const char* tipo : {"TEXT", "MTEXT"})
         for (const Gruppi& e : entitaNelFile(dati, tipo))
-            if (gruppo(e, 1)->valore.trimmed() == "HHHH") {
+            if (gruppo(e, 1)->valore.trimmed().startsWith("HHHH")) {
                 trovato = true;
                 const double scritta = gruppo(e, 40)->valore.toDouble();
                 QVERIFY2(std::fabs(scritta - h.boundingRect().height()) < 1e-6, gruppo(e, 40)->valore);
@@ -780,17 +780,22 @@ void TestEsportaDxf::testoRiletto()
     // The builder moves the drawing by the frame's offset.
     QPointF spostamento;
     QGraphicsSimpleTextItem* riletto = nullptr;
+    QGraphicsSimpleTextItem* seconda = nullptr;
     QList<QGraphicsItem*> coda = livello->childItems();
     while (!coda.isEmpty()) {
         QGraphicsItem* x = coda.takeFirst();
         coda += x->childItems();
         if (auto* r = qgraphicsitem_cast<QGraphicsRectItem*>(x))
             spostamento = r->pos();
-        if (auto* t = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(x))
+        if (auto* t = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(x)) {
             if (t->text() == QLatin1String("HHHH"))
                 riletto = t;
+            else if (t->text() == QLatin1String("HH"))
+                seconda = t;
+        }
     }
     QVERIFY(riletto);
+    QVERIFY(seconda);
 
     // The imported glyphs come from the drawing's own font, another than
     // the item's: their capitals match, their side bearings and widths
@@ -805,6 +810,16 @@ void TestEsportaDxf::testoRiletto()
         QVERIFY2(std::fabs(dopo.height() - prima.height()) < 0.01 * altezza, qPrintable(confronto));
         QVERIFY2(std::fabs(dopo.bottom() - prima.bottom()) < 0.01 * altezza, qPrintable(confronto));
         QVERIFY2(std::fabs(dopo.left() - prima.left()) < 0.15 * altezza, qPrintable(confronto));
+        // The second line as far below the first as the plan spaces them.
+        const QTextDocument* d = m.testo->document();
+        const auto linea = [d](const QTextBlock& b) {
+            return d->documentLayout()->blockBoundingRect(b).top() + b.layout()->lineAt(0).y()
+                   + b.layout()->lineAt(0).ascent();
+        };
+        const double interlinea = linea(d->begin().next()) - linea(d->begin());
+        const double riletta = sagoma(seconda).bottom() - sagoma(riletto).bottom();
+        QVERIFY2(std::fabs(riletta - interlinea) < 0.01 * altezza,
+                 qPrintable(QStringLiteral("%1 invece di %2").arg(riletta).arg(interlinea)));
     } else {
         QVERIFY2(std::fabs(dopo.center().x() - prima.center().x()) < 0.2 * altezza, qPrintable(confronto));
         QVERIFY2(std::fabs(dopo.center().y() - prima.center().y()) < 0.2 * altezza, qPrintable(confronto));
