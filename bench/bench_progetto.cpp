@@ -425,6 +425,9 @@ void ricalcolaProgetto(benchmark::State& state)
     const ImprontaRisultati prima = improntaRisultati(*p.finestra);
     for (auto _ : state)
         ricalcola(*p.finestra);
+    // The runs of one recalculation (period rounds, capacity search, final
+    // run): the two buildings are compared per run as well as whole.
+    state.counters["esecuzioni"] = double(p.finestra->esecuzioniCalcolo.size());
     const QString diverse = prima.differenze(improntaRisultati(*p.finestra));
     if (p.finestra->daRicalcolare || !diverse.isEmpty())
         state.SkipWithError(qPrintable(QStringLiteral("ricalcolo diverso: ") + diverse));

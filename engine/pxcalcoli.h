@@ -225,6 +225,10 @@ public:
     // Es, Ea, Ev, Eb of one wall for condition c and section 1 to 3; the
     // second argument is not read.
     void TrovaEccentricita(int c, int, Tsetto* setto, int sezione);
+    // The same for every live wall of the run's snapshot, sections 1 to
+    // `sezioni`: the direction of each wall is the snapshot's, and the
+    // general data are looked up once, not per wall.
+    void TrovaEccentricitaSetti(const IstantaneaEdificio& ed, int c, int sezioni);
     void CalcoloEccentricita();
 
     // --- Section resistance by strain compatibility (kg, cm) ---------------

@@ -59,10 +59,7 @@ void condizioneSuInvarianti(PXcalcoli& m, const IstantaneaEdificio& ed, int c, b
         m.AzioniRibaltanti(i);
         m.AzioniOrtogonali(i);
     }
-    const int sezioni = soloSezione1 ? 1 : 3;
-    for (const SettoCalcolo& s : ed.setti)
-        for (int sezione = 1; sezione <= sezioni; ++sezione)
-            m.TrovaEccentricita(m.cond, 0, s.setto, sezione);
+    m.TrovaEccentricitaSetti(ed, m.cond, soloSezione1 ? 1 : 3);
 }
 
 // The checks of condition `cond` that can clear tuttoVerificato, floor by
