@@ -20,6 +20,7 @@ class CustomGraphicFloor;
 class IstantaneaEdificio;
 class MainWindow;
 class MappaSostegni;
+class Tmateriale;
 class Tsetto;
 // Direction of a pushover (engine/pushover.h).
 enum class tdir;
@@ -269,6 +270,10 @@ public:
     // --- In-plane shear check ---------------------------------------------
     // Checks `setto` for condition `cond`; the floor index is not read.
     void VerificaTaglioNTE(int piano, Tsetto* setto);
+    // The same for the live walls of floor `piano` of the run's snapshot, in
+    // order, each with the snapshot's direction; with `finoAlPrimoNonVerificato`
+    // it stops after the first wall that fails.
+    void VerificaTaglioPiano(const IstantaneaEdificio& ed, int piano, bool finoAlPrimoNonVerificato);
 
     // --- Colour classes ------------------------------------------------------
     // classeColore of the live walls of floor i, then a repaint.
@@ -446,6 +451,8 @@ private:
     void trasferimentoSemplice(const IstantaneaEdificio& edificio);
     void trasferimentoConMappa(const MappaSostegni& mappa);
     void mancaSostegno(Tsetto* setto, const CustomGraphicFloor* piano);
+    void verificaTaglioSetto(Tsetto* setto, double angolo, const QVector<Tmateriale*>& materiali,
+                             const TGeneraliOrdNTE& g);
 
     // Scratch of the plain transfer, kept so its loop allocates nothing.
     std::vector<AsseSetto> ridottiInferiori;

@@ -73,9 +73,7 @@ void verificaSoloEsito(PXcalcoli& m, const IstantaneaEdificio& ed)
         m.VerificaComplanareNTE(i);
         m.DistribuisciRibaltamento(i);
         m.VerificaOrtogonale(i);
-        const PianoCalcolo& pc = ed.piani[size_t(i)];
-        for (int k = pc.primoSetto; k < pc.primoSetto + pc.numSetti && m.tuttoVerificato; ++k)
-            m.VerificaTaglioNTE(i, ed.setti[size_t(k)].setto);
+        m.VerificaTaglioPiano(ed, i, true);
     }
 }
 
@@ -185,9 +183,7 @@ void PXcalcoli::CalcolaLineare()
             VerificaRibaltamento(i);
             VerificaOrtogonale(i);
 
-            const PianoCalcolo& pc = ed->piani[size_t(i)];
-            for (int k = pc.primoSetto; k < pc.primoSetto + pc.numSetti; ++k)
-                VerificaTaglioNTE(i, ed->setti[size_t(k)].setto);
+            VerificaTaglioPiano(*ed, i, false);
             memorizzacolori2(i);
             derivaPiano(*this, *ed, i, c, scala, g.agMaxSLE, PGAcld);
         }
