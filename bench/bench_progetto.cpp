@@ -34,7 +34,6 @@
 #include <cstdio>
 #include <malloc.h>
 #include <unistd.h>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -43,6 +42,7 @@
 #include "bench/avviobenchmark.h"
 #include "bench/edificioregolare.h"
 #include "bench/improntarisultati.h"
+#include "bench/rapporti.h"
 #include "editor/scene.h"
 #include "engine/pxcalcoliordinaria.h"
 #include "exchange/esportazionedxf.h"
@@ -425,6 +425,9 @@ void ricalcolaProgetto(benchmark::State& state)
     const ImprontaRisultati prima = improntaRisultati(*p.finestra);
     for (auto _ : state)
         ricalcola(*p.finestra);
+    // The runs of one recalculation (period rounds, capacity search, final
+    // run): the two buildings are compared per run as well as whole.
+    state.counters["esecuzioni"] = double(p.finestra->esecuzioniCalcolo.size());
     const QString diverse = prima.differenze(improntaRisultati(*p.finestra));
     if (p.finestra->daRicalcolare || !diverse.isEmpty())
         state.SkipWithError(qPrintable(QStringLiteral("ricalcolo diverso: ") + diverse));
@@ -505,80 +508,32 @@ void conPiccolo(benchmark::internal::Benchmark* b)
 }
 
 // Each time against its reference of the same run, and the target it must
-// keep: operation, reference, building of both, most times the reference.
-struct Rapporto {
-    const char* misura;
-    const char* riferimento;
-    const char* edificio;
-    const char* edificioRiferimento;
-    double massimo;
-};
-
-constexpr const char* piccolo = "piani:4/setti:50";
-constexpr const char* ordinario = "piani:10/setti:200";
-constexpr const char* grande = "piani:10/setti:2000";
-
-constexpr Rapporto rapporti[] = {
-    {"apri", "salva", piccolo, piccolo, 5.0},
-    {"apri", "salva", ordinario, ordinario, 5.0},
-    {"importaJson", "salva", piccolo, piccolo, 6.0},
-    {"importaJson", "salva", ordinario, ordinario, 6.0},
-    {"relazione", "salva", piccolo, piccolo, 15.0},
-    {"relazione", "salva", ordinario, ordinario, 15.0},
-    // 20,000 walls against 2,000.
-    {"salva", "salva", grande, ordinario, 12.0},
-    {"apri", "apri", grande, ordinario, 12.0},
-    {"importaJson", "importaJson", grande, ordinario, 12.0},
-    {"vediDati", "vediDati", grande, ordinario, 12.0},
-    {"esportaDxf", "esportaDxf", grande, ordinario, 12.0},
-    {"dipingiPiano", "dipingiPiano", grande, ordinario, 12.0},
-    {"chiudi", "chiudi", grande, ordinario, 12.0},
-    {"relazione", "relazione", grande, ordinario, 12.0},
-    {"ricalcolaProgetto", "ricalcolaProgetto", grande, ordinario, 12.0},
-};
-
-// The console report, then the ratios of the runs it saw.
-class ReportRapporti : public benchmark::ConsoleReporter
+// keep: operation and building, reference and building, most times the
+// reference.
+std::vector<rapporti::Rapporto> rapportiProgetto()
 {
-public:
-    ReportRapporti()
-        : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular)
-    {
-    }
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                tempi[r.run_name.function_name + '/' + r.run_name.args] = r.GetAdjustedCPUTime();
-            else if (r.error_occurred)
-                errori = true;
-        }
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        for (const Rapporto& r : rapporti) {
-            const auto a = tempi.find(std::string(r.misura) + '/' + r.edificio);
-            const auto b = tempi.find(std::string(r.riferimento) + '/' + r.edificioRiferimento);
-            if (a == tempi.end() || b == tempi.end() || b->second <= 0.0)
-                continue;
-            const double x = a->second / b->second;
-            const bool entro = x <= r.massimo;
-            superati = superati || !entro;
-            std::printf("%s/%s : %s/%s = %.2f (al massimo %.0f) %s\n", r.misura, r.edificio, r.riferimento,
-                        r.edificioRiferimento, x, r.massimo, entro ? "ok" : "OLTRE");
-        }
-    }
-
-    bool errori = false;
-    bool superati = false;
-
-private:
-    std::map<std::string, double> tempi;
-};
+    constexpr const char* piccolo = "piani:4/setti:50";
+    constexpr const char* ordinario = "piani:10/setti:200";
+    constexpr const char* grande = "piani:10/setti:2000";
+    return {
+        {"apri", piccolo, "salva", piccolo, 5.0},
+        {"apri", ordinario, "salva", ordinario, 5.0},
+        {"importaJson", piccolo, "salva", piccolo, 6.0},
+        {"importaJson", ordinario, "salva", ordinario, 6.0},
+        {"relazione", piccolo, "salva", piccolo, 15.0},
+        {"relazione", ordinario, "salva", ordinario, 15.0},
+        // 20,000 walls against 2,000.
+        {"salva", grande, "salva", ordinario, 12.0},
+        {"apri", grande, "apri", ordinario, 12.0},
+        {"importaJson", grande, "importaJson", ordinario, 12.0},
+        {"vediDati", grande, "vediDati", ordinario, 12.0},
+        {"esportaDxf", grande, "esportaDxf", ordinario, 12.0},
+        {"dipingiPiano", grande, "dipingiPiano", ordinario, 12.0},
+        {"chiudi", grande, "chiudi", ordinario, 12.0},
+        {"relazione", grande, "relazione", ordinario, 12.0},
+        {"ricalcolaProgetto", grande, "ricalcolaProgetto", ordinario, 12.0},
+    };
+}
 
 } // namespace
 
@@ -594,7 +549,7 @@ BENCHMARK(ricalcolaProgetto)->Apply(edifici);
 
 int main(int argc, char** argv)
 {
-    ReportRapporti report;
+    rapporti::ReportRapporti report(rapportiProgetto(), rapporti::Tempo::Processore);
     const int esito = avviobenchmark::esegui(argc, argv, &report);
     return esito != 0 || report.errori || report.superati ? 1 : 0;
 }

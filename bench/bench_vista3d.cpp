@@ -26,7 +26,6 @@
 #include <cmath>
 #include <cstring>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -34,6 +33,7 @@
 #include "app/mainwindow.h"
 #include "bench/avviobenchmark.h"
 #include "bench/edificioregolare.h"
+#include "bench/rapporti.h"
 #include "edificio.h"
 #include "view3d/gl3dwindow.h"
 #include "view3d/mesh3d.h"
@@ -197,71 +197,20 @@ void scenaConPoligono(benchmark::State& state)
     state.counters["byte"] = double(picco) * 1024.0;
 }
 
-struct Rapporto {
-    const char* misura;
-    const char* grande;
-    const char* piccolo;
-    bool memoria;  // the tessellator's bytes rather than the time
-    double massimo;
-};
-
-constexpr Rapporto rapporti[] = {
-    {"ricostruisci", "piani:10/setti:2000", "piani:10/setti:200", false, 12.0},
-    {"chiudi", "piani:10/setti:2000", "piani:10/setti:200", false, 12.0},
-    {"poligonoConcavo", "vertici:100000", "vertici:10000", true, 12.0},
-    {"scenaConPoligono", "vertici:100000", "vertici:10000", false, 12.0},
-    {"scenaConPoligono", "vertici:100000", "vertici:10000", true, 12.0},
-};
-
-// The console report, then the ratios of the runs it saw.
-class ReportRapporti : public benchmark::ConsoleReporter
+// The larger case against the smaller: wall time, as Qt 3D works in
+// threads of its own; the tessellator's bytes as well as the time.
+std::vector<rapporti::Rapporto> rapportiVista()
 {
-public:
-    ReportRapporti()
-        : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular)
-    {
-    }
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.error_occurred) {
-                errori = errori || r.error_occurred;
-                continue;
-            }
-            const std::string chiave = r.run_name.function_name + '/' + r.run_name.args;
-            tempi[chiave] = r.GetAdjustedRealTime();
-            const auto b = r.counters.find("byte");
-            if (b != r.counters.end())
-                byte[chiave] = b->second;
-        }
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        for (const Rapporto& r : rapporti) {
-            const std::map<std::string, double>& valori = r.memoria ? byte : tempi;
-            const auto a = valori.find(std::string(r.misura) + '/' + r.grande);
-            const auto b = valori.find(std::string(r.misura) + '/' + r.piccolo);
-            if (a == valori.end() || b == valori.end() || b->second <= 0.0)
-                continue;
-            const double x = a->second / b->second;
-            const bool entro = x <= r.massimo;
-            superati = superati || !entro;
-            std::printf("%s%s %s : %s = %.2f (al massimo %.0f) %s\n", r.misura, r.memoria ? " (memoria)" : "",
-                        r.grande, r.piccolo, x, r.massimo, entro ? "ok" : "OLTRE");
-        }
-    }
-
-    bool errori = false;
-    bool superati = false;
-
-private:
-    std::map<std::string, double> tempi;
-    std::map<std::string, double> byte;
-};
+    constexpr const char* piccolo = "piani:10/setti:200";
+    constexpr const char* grande = "piani:10/setti:2000";
+    return {
+        {"ricostruisci", grande, "ricostruisci", piccolo, 12.0},
+        {"chiudi", grande, "chiudi", piccolo, 12.0},
+        {"poligonoConcavo", "vertici:100000", "poligonoConcavo", "vertici:10000", 12.0, true},
+        {"scenaConPoligono", "vertici:100000", "scenaConPoligono", "vertici:10000", 12.0},
+        {"scenaConPoligono", "vertici:100000", "scenaConPoligono", "vertici:10000", 12.0, true},
+    };
+}
 
 void edifici(benchmark::internal::Benchmark* b)
 {
@@ -281,7 +230,7 @@ int main(int argc, char** argv)
     // The 3D view needs a display of its own: xvfb-run gives one.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-    ReportRapporti report;
+    rapporti::ReportRapporti report(rapportiVista(), rapporti::Tempo::Reale);
     const int esito = avviobenchmark::esegui(argc, argv, &report);
     return esito != 0 || report.errori || report.superati ? 1 : 0;
 }

@@ -80,6 +80,10 @@ public:
     int cerca(const SagomaSetto& superiore, const AsseSetto& ridottoSuperiore, int* candidati,
               int& numCandidati) const;
 
+    // False when the floor fell back to the plain scan (a coordinate that
+    // is not finite): the searches give the same answers, only slower.
+    bool usaGriglia() const { return !scansione; }
+
 private:
     struct Griglia {
         std::vector<QRectF> scatole;

@@ -6,6 +6,7 @@
 
 #include "app/mainwindow.h"
 #include "engine/carichisetto.h"
+#include "engine/dimensioniedificio.h"
 #include "engine/tracciacalcolo.h"
 #include "model/customgraphicfloor.h"
 #include "model/geometrialinea.h"
@@ -153,6 +154,11 @@ IstantaneaEdificio IstantaneaEdificio::prendi(const MainWindow& w)
             ist.sagome.push_back(sagomaDi(setto));
         }
         pc.numSetti = int(ist.setti.size()) - pc.primoSetto;
+        BoxFabbricato box;
+        for (int k = pc.primoSetto; k < pc.primoSetto + pc.numSetti; ++k)
+            for (const QPointF& p : ist.sagome[size_t(k)].contorno)
+                box.allarga(p);
+        pc.diagonale = box.diagonale();
     }
     if (w.pianoFondazioni)
         prendiFondazioni(w, ist);

@@ -60,6 +60,9 @@ struct PianoCalcolo {
     bool vivo = false;
     int primoSetto = 0;  // its live walls in IstantaneaEdificio::setti, child order
     int numSetti = 0;
+    // m, the diagonal of the plan box of its walls' outlines: what tells a
+    // lever arm from rounding, the same in every run and condition.
+    double diagonale = 0.0;
 };
 
 // The live building as a run reads it: one walk over the items, with the

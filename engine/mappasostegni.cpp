@@ -25,6 +25,8 @@ MappaSostegni MappaSostegni::costruisci(const IstantaneaEdificio& ed)
 {
     MappaSostegni m;
     const int numPiani = ed.numeroPiani();
+    m.inizioPiano.assign(size_t(numPiani), 0);
+    m.vociPiano.assign(size_t(numPiani), 0);
     // The shortened axes of the walls that take part in a transfer, each
     // computed (and warned about) once.
     std::vector<AsseSetto> ridotti(ed.setti.size());
@@ -56,6 +58,8 @@ MappaSostegni MappaSostegni::costruisci(const IstantaneaEdificio& ed)
         candidati.resize(size_t(std::max(inf.numSetti, 1)));
         const IndiceSostegni indice(&ed.sagome[size_t(inf.primoSetto)], &ridotti[size_t(inf.primoSetto)],
                                     inf.numSetti);
+        m.inizioPiano[size_t(u)] = int(m.voci.size());
+        m.vociPiano[size_t(u)] = sup.numSetti;
         for (int s = sup.primoSetto; s < sup.primoSetto + sup.numSetti; ++s) {
             Voce v;
             v.superiore = ed.setti[size_t(s)].setto;
@@ -97,6 +101,19 @@ MappaSostegni MappaSostegni::costruisci(const IstantaneaEdificio& ed)
         }
     }
     return m;
+}
+
+const MappaSostegni::Voce* MappaSostegni::primaVoceDelPiano(int piano) const
+{
+    if (piano < 0 || piano >= int(inizioPiano.size()) || vociPiano[size_t(piano)] == 0)
+        return nullptr;
+    return voci.data() + inizioPiano[size_t(piano)];
+}
+
+const MappaSostegni::Voce* MappaSostegni::fineVociDelPiano(int piano) const
+{
+    const Voce* prima = primaVoceDelPiano(piano);
+    return prima ? prima + vociPiano[size_t(piano)] : nullptr;
 }
 
 void MappaSostegni::copiaIntervalli(const Voce& v, Tinters* lista, int& n) const

@@ -57,6 +57,11 @@ public:
     // the end entries.
     void copiaIntervalli(const Voce& voce, Tinters* lista, int& n) const;
 
+    // The entries of the walls of floor `piano` (index in piani): one
+    // contiguous run of voci, empty for a floor with none.
+    const Voce* primaVoceDelPiano(int piano) const;
+    const Voce* fineVociDelPiano(int piano) const;
+
     int conta(Caso caso) const;
     // Entries with candidates but no interval left.
     int senzaIntervalli() const;
@@ -65,4 +70,9 @@ public:
     std::vector<Tinters> intervalli;
     std::vector<double> lunghezzeCaricate;  // cm, parallel to intervalli
     std::vector<Tsetto*> candidati;
+
+private:
+    // Per floor of piani, where its entries start in voci and how many.
+    std::vector<int> inizioPiano;
+    std::vector<int> vociPiano;
 };

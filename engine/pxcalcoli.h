@@ -20,6 +20,7 @@ class CustomGraphicFloor;
 class IstantaneaEdificio;
 class MainWindow;
 class MappaSostegni;
+class Tmateriale;
 class Tsetto;
 // Direction of a pushover (engine/pushover.h).
 enum class tdir;
@@ -225,6 +226,10 @@ public:
     // Es, Ea, Ev, Eb of one wall for condition c and section 1 to 3; the
     // second argument is not read.
     void TrovaEccentricita(int c, int, Tsetto* setto, int sezione);
+    // The same for every live wall of the run's snapshot, sections 1 to
+    // `sezioni`: the direction of each wall is the snapshot's, and the
+    // general data are looked up once, not per wall.
+    void TrovaEccentricitaSetti(const IstantaneaEdificio& ed, int c, int sezioni);
     void CalcoloEccentricita();
 
     // --- Section resistance by strain compatibility (kg, cm) ---------------
@@ -265,6 +270,10 @@ public:
     // --- In-plane shear check ---------------------------------------------
     // Checks `setto` for condition `cond`; the floor index is not read.
     void VerificaTaglioNTE(int piano, Tsetto* setto);
+    // The same for the live walls of floor `piano` of the run's snapshot, in
+    // order, each with the snapshot's direction; with `finoAlPrimoNonVerificato`
+    // it stops after the first wall that fails.
+    void VerificaTaglioPiano(const IstantaneaEdificio& ed, int piano, bool finoAlPrimoNonVerificato);
 
     // --- Colour classes ------------------------------------------------------
     // classeColore of the live walls of floor i, then a repaint.
@@ -442,6 +451,8 @@ private:
     void trasferimentoSemplice(const IstantaneaEdificio& edificio);
     void trasferimentoConMappa(const MappaSostegni& mappa);
     void mancaSostegno(Tsetto* setto, const CustomGraphicFloor* piano);
+    void verificaTaglioSetto(Tsetto* setto, double angolo, const QVector<Tmateriale*>& materiali,
+                             const TGeneraliOrdNTE& g);
 
     // Scratch of the plain transfer, kept so its loop allocates nothing.
     std::vector<AsseSetto> ridottiInferiori;

@@ -2,6 +2,8 @@
 // axial force of every wall.
 #include "engine/pxcalcoli.h"
 
+#include <algorithm>
+
 #include "engine/eccentricita.h"
 #include "engine/istantaneaedificio.h"
 #include "model/customgraphicfloor.h"
@@ -88,13 +90,13 @@ void PXcalcoli::calcolaN()
     }
 }
 
-void PXcalcoli::TrovaEccentricita(int c, int, Tsetto* setto, int sezione)
+namespace {
+
+void eccentricitaSezione(int c, Tsetto* setto, double angolo, int sezione, bool sismico,
+                         const TGeneraliOrdNTE& g)
 {
-    if (!setto || c < 1 || c > 4 || sezione < 1 || sezione > 3)
-        return;
     RisultatiSetto& r = setto->risultati;
     const int slot = slotDiCondizione(c) - 1;
-    const TGeneraliOrdNTE& g = generaliCondivisi();
     DatiEccentricita d;
     d.sezione = sezione;
     d.Nk = r.NSezione[c - 1][sezione - 1];
@@ -109,8 +111,8 @@ void PXcalcoli::TrovaEccentricita(int c, int, Tsetto* setto, int sezione)
     d.altezza = setto->Lz;
     d.lunghezza = setto->Lx;
     d.esterno = setto->esterno;
-    d.momentoVento = calcoloSismico ? 0.0 : momentoVento(setto->Lx, setto->Lz, g.PresVento, g.C1);
-    d.angolo = angoloAsse(setto);
+    d.momentoVento = sismico ? 0.0 : momentoVento(setto->Lx, setto->Lz, g.PresVento, g.C1);
+    d.angolo = angolo;
     d.MX = r.MX[c - 1];
     d.MY = r.MY[c - 1];
     d.N = r.N[c - 1];
@@ -121,6 +123,26 @@ void PXcalcoli::TrovaEccentricita(int c, int, Tsetto* setto, int sezione)
     r.Eb[c - 1][sezione - 1] = e.Eb;
 }
 
+} // namespace
+
+void PXcalcoli::TrovaEccentricita(int c, int, Tsetto* setto, int sezione)
+{
+    if (!setto || c < 1 || c > 4 || sezione < 1 || sezione > 3)
+        return;
+    eccentricitaSezione(c, setto, angoloAsse(setto), sezione, calcoloSismico, generaliCondivisi());
+}
+
+void PXcalcoli::TrovaEccentricitaSetti(const IstantaneaEdificio& ed, int c, int sezioni)
+{
+    if (c < 1 || c > 4)
+        return;
+    const TGeneraliOrdNTE& g = generaliCondivisi();
+    sezioni = std::min(sezioni, 3);
+    for (size_t i = 0; i < ed.setti.size(); ++i)
+        for (int sezione = 1; sezione <= sezioni; ++sezione)
+            eccentricitaSezione(c, ed.setti[i].setto, ed.sagome[i].angolo, sezione, calcoloSismico, g);
+}
+
 void PXcalcoli::CalcoloEccentricita()
 {
     std::unique_ptr<IstantaneaEdificio> proprio;
@@ -129,7 +151,5 @@ void PXcalcoli::CalcoloEccentricita()
         return;
     CalcolaSolaioSxDx();
     calcolaN();
-    for (const SettoCalcolo& s : ed->setti)
-        for (int sezione = 1; sezione <= 3; ++sezione)
-            TrovaEccentricita(cond, 0, s.setto, sezione);
+    TrovaEccentricitaSetti(*ed, cond, 3);
 }

@@ -59,10 +59,7 @@ void condizioneSuInvarianti(PXcalcoli& m, const IstantaneaEdificio& ed, int c, b
         m.AzioniRibaltanti(i);
         m.AzioniOrtogonali(i);
     }
-    const int sezioni = soloSezione1 ? 1 : 3;
-    for (const SettoCalcolo& s : ed.setti)
-        for (int sezione = 1; sezione <= sezioni; ++sezione)
-            m.TrovaEccentricita(m.cond, 0, s.setto, sezione);
+    m.TrovaEccentricitaSetti(ed, m.cond, soloSezione1 ? 1 : 3);
 }
 
 // The checks of condition `cond` that can clear tuttoVerificato, floor by
@@ -76,9 +73,7 @@ void verificaSoloEsito(PXcalcoli& m, const IstantaneaEdificio& ed)
         m.VerificaComplanareNTE(i);
         m.DistribuisciRibaltamento(i);
         m.VerificaOrtogonale(i);
-        const PianoCalcolo& pc = ed.piani[size_t(i)];
-        for (int k = pc.primoSetto; k < pc.primoSetto + pc.numSetti && m.tuttoVerificato; ++k)
-            m.VerificaTaglioNTE(i, ed.setti[size_t(k)].setto);
+        m.VerificaTaglioPiano(ed, i, true);
     }
 }
 
@@ -188,9 +183,7 @@ void PXcalcoli::CalcolaLineare()
             VerificaRibaltamento(i);
             VerificaOrtogonale(i);
 
-            const PianoCalcolo& pc = ed->piani[size_t(i)];
-            for (int k = pc.primoSetto; k < pc.primoSetto + pc.numSetti; ++k)
-                VerificaTaglioNTE(i, ed->setti[size_t(k)].setto);
+            VerificaTaglioPiano(*ed, i, false);
             memorizzacolori2(i);
             derivaPiano(*this, *ed, i, c, scala, g.agMaxSLE, PGAcld);
         }

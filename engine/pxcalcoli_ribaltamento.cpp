@@ -142,9 +142,9 @@ void PXcalcoli::DistribuisciRibaltamento(int piano)
 
     const bool ortogonale = !generaliCondivisi().vincolati;
     const int c = cond - 1;
-    for (const MappaSostegni::Voce& v : mappa->voci) {
-        if (v.pianoSuperiore != piano)
-            continue;
+    const MappaSostegni::Voce* const fine = mappa->fineVociDelPiano(piano);
+    for (const MappaSostegni::Voce* voce = mappa->primaVoceDelPiano(piano); voce != fine; ++voce) {
+        const MappaSostegni::Voce& v = *voce;
         Tsetto* superiore = v.superiore;
         switch (v.caso) {
         case MappaSostegni::Caso::Nessuno:

@@ -80,7 +80,7 @@ void PXcalcoli::VerificaComplanareNTE(int i)
         DatiPressoflessione& d = r.datiPressoflessione;
         const double L = s.lunghezza;
         const double t = s.spessore;
-        const double a = angoloAsse(setto);
+        const double a = ed->sagome[size_t(k)].angolo;
         const double M = std::fabs(std::sin(a) * r.MX[c]) + std::fabs(std::cos(a) * r.MY[c]);
         d.MPressoflessione[c] = M;
         const double s0 = rapportoLimitato(r.N[c], L * t);

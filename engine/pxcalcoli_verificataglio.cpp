@@ -44,10 +44,29 @@ void PXcalcoli::VerificaTaglioNTE(int, Tsetto* setto)
     MainWindow* w = finestra();
     if (!setto || !w || cond < 1 || cond > 4)
         return;
-    if (setto->NumMat < 0 || setto->NumMat >= w->materiali.size() || !w->materiali[setto->NumMat])
+    verificaTaglioSetto(setto, angoloAsse(setto), w->materiali, generaliCondivisi());
+}
+
+void PXcalcoli::VerificaTaglioPiano(const IstantaneaEdificio& ed, int piano, bool finoAlPrimoNonVerificato)
+{
+    MainWindow* w = finestra();
+    if (!w || cond < 1 || cond > 4 || !ed.pianoVivo(piano))
         return;
-    const Tmateriale& mat = *w->materiali[setto->NumMat];
     const TGeneraliOrdNTE& g = generaliCondivisi();
+    const PianoCalcolo& pc = ed.piani[size_t(piano)];
+    for (int k = pc.primoSetto; k < pc.primoSetto + pc.numSetti; ++k) {
+        if (finoAlPrimoNonVerificato && !tuttoVerificato)
+            break;
+        verificaTaglioSetto(ed.setti[size_t(k)].setto, ed.sagome[size_t(k)].angolo, w->materiali, g);
+    }
+}
+
+void PXcalcoli::verificaTaglioSetto(Tsetto* setto, double angolo, const QVector<Tmateriale*>& materiali,
+                                    const TGeneraliOrdNTE& g)
+{
+    if (setto->NumMat < 0 || setto->NumMat >= materiali.size() || !materiali[setto->NumMat])
+        return;
+    const Tmateriale& mat = *materiali[setto->NumMat];
     const double FC = g.gammaMord;
     const bool lineare = g.tipoCalcolo == 1;
     const int c = cond - 1;
@@ -56,7 +75,7 @@ void PXcalcoli::VerificaTaglioNTE(int, Tsetto* setto)
     const double L = setto->Lx;
     const double t = setto->Ly;
     const double A = L * t;
-    const double a = angoloAsse(setto);
+    const double a = angolo;
     const double T = std::fabs(r.TX[c] * std::cos(a)) + std::fabs(r.TY[c] * std::sin(a));
 
     double beta = 1.0, fvd = 0.0, Vt = 0.0;

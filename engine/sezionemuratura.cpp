@@ -76,12 +76,11 @@ public:
             const double sigma = tensione(e, y);
             p.N -= sigma * area;
             p.M += (s_.h / 2.0 - y) * sigma * area;
-            return sigma;
         };
         barra(s_.copriferro, s_.As);
         barra(s_.h - s_.copriferro, s_.As);
         for (int i = 0; i < barre_.n; ++i)
-            barre_.tensione[i] = barra(barre_.posizione[i], barre_.area[i]);
+            barra(barre_.posizione[i], barre_.area[i]);
         return p;
     }
 

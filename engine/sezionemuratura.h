@@ -21,8 +21,8 @@ struct SezioneMuratura {
 };
 
 // The distributed vertical bars: area (cm2) and position (cm from the
-// tension edge) of each, and the work stress each point of the domain
-// leaves behind (kg/cm2, tension positive).
+// tension edge) of each, and the stress of each at the domain's end point,
+// the whole section compressed (kg/cm2, tension positive).
 struct BarreDiffuse {
     int n = 0;
     const double* area = nullptr;

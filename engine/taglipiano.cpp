@@ -11,7 +11,6 @@ RipartizionePiano ripartizioneRigidezze(const IstantaneaEdificio& ed, const Pian
 {
     const int fine = pc.primoSetto + pc.numSetti;
     RisultatiPiano& rp = pc.piano->risultati;
-    BoxFabbricato box;
     double Sx = 0.0, Sy = 0.0, Jr = 0.0;
     for (int s = pc.primoSetto; s < fine; ++s) {
         const Tsetto* setto = ed.setti[size_t(s)].setto;
@@ -21,11 +20,9 @@ RipartizionePiano ripartizioneRigidezze(const IstantaneaEdificio& ed, const Pian
         Sx += r.RigidX;
         Sy += r.RigidY;
         Jr += r.RigidX * dy * dy + r.RigidY * dx * dx;
-        for (const QPointF& p : ed.sagome[size_t(s)].contorno)
-            box.allarga(p);
     }
     rp.Jr[k] = limitaFinito(Jr);
-    return ripartizionePiano(Sx, Sy, Jr, box.diagonale());
+    return ripartizionePiano(Sx, Sy, Jr, pc.diagonale);
 }
 
 void assegnaTagliSetti(const IstantaneaEdificio& ed, const PianoCalcolo& pc, const RipartizionePiano& rip, int k,

@@ -2,7 +2,6 @@
 
 #include "ui_datiwindow.h"
 
-#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextCharFormat>
 
@@ -50,13 +49,6 @@ void DatiWindow::nuovoReport()
         }
     });
     vista->setUndoRedoEnabled(true);
-    // Writing leaves the cursor, and the view, at the end: the reader starts
-    // at the first line.
-    vista->moveCursor(QTextCursor::Start);
-    // Made visible in a view not yet sized, the cursor may have scrolled it
-    // by a few pixels.
-    vista->verticalScrollBar()->setValue(vista->verticalScrollBar()->minimum());
-    vista->horizontalScrollBar()->setValue(vista->horizontalScrollBar()->minimum());
 }
 
 bool DatiWindow::EsisteMateriale(int index)

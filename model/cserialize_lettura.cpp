@@ -653,11 +653,14 @@ bool dentro(const QRectF& r)
     return dentro(r.topLeft()) && dentro(r.bottomRight());
 }
 
-// The axes, half-widths and vertices that the scene turns into outlines
-// only once the project is applied: a wall read far away has no outline yet,
-// so its bounding box alone would not tell.
+// The box of the item and of each of its descendants, and the axes,
+// half-widths and vertices that the scene turns into outlines only once the
+// project is applied: a wall read far away has no outline yet, so its
+// bounding box alone would not tell. One walk of the tree for both.
 bool geometriaDentro(const QGraphicsItem* item)
 {
+    if (!dentro(item->sceneBoundingRect()))
+        return false;
     if (const auto* linea = dynamic_cast<const CustomLineItem*>(item)) {
         if (!dentro(linea->mapToScene(linea->line().p1())) || !dentro(linea->mapToScene(linea->line().p2()))
             || !dentro(linea->semiLarghezza))
@@ -682,10 +685,7 @@ bool CSerialize::entroEstensione(const QRectF& r)
 
 bool CSerialize::entroEstensione(const QGraphicsItem* item)
 {
-    if (!item)
-        return true;
-    const QRectF r = item->sceneBoundingRect() | item->mapRectToScene(item->childrenBoundingRect());
-    return dentro(r) && geometriaDentro(item);
+    return !item || geometriaDentro(item);
 }
 
 namespace {

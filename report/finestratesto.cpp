@@ -102,6 +102,10 @@ void FinestraTesto::scriviSenzaImpaginare(const std::function<void()>& scrivi)
     // before it at once.
     m_vista->moveCursor(QTextCursor::Start);
     documento->setPageSize(QSizeF(larghezzaTesto(), -1));
+    // Made visible in a view not yet sized, the cursor may have scrolled it
+    // by a few pixels.
+    m_vista->verticalScrollBar()->setValue(m_vista->verticalScrollBar()->minimum());
+    m_vista->horizontalScrollBar()->setValue(m_vista->horizontalScrollBar()->minimum());
 }
 
 qreal FinestraTesto::larghezzaTesto()

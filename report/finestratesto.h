@@ -54,9 +54,9 @@ protected:
     void collegaVista(QTextBrowser* vista, const QString& filtroHtml);
     // Runs `scrivi`, which appends to the view, with the view's document
     // unpaged, so that nothing is laid out while it writes; then lays the
-    // text out at the width it is read at, the cursor at its start. A page
-    // set anew lays the text out
-    // in steps of bounded size, whereas Qt's layout of one change taller
+    // text out at the width it is read at, the cursor at its start and the
+    // view at its top. A page set anew lays the text out in steps of bounded
+    // size, whereas Qt's layout of one change taller
     // than about 8.4 million pixels never ends (the report of a building of
     // some 10,000 walls laid out at a hidden view's few pixels is).
     void scriviSenzaImpaginare(const std::function<void()>& scrivi);

@@ -4,7 +4,6 @@
 #include "ui_reportwindow.h"
 
 #include <QColor>
-#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -55,11 +54,6 @@ void ReportWindow::nuovoReport()
         blocco.endEditBlock();
     });
     vista->setUndoRedoEnabled(true);
-    // Writing leaves the cursor, and the view, at the end: the reader starts
-    // from the title.
-    vista->moveCursor(QTextCursor::Start);
-    vista->verticalScrollBar()->setValue(vista->verticalScrollBar()->minimum());
-    vista->horizontalScrollBar()->setValue(vista->horizontalScrollBar()->minimum());
 }
 
 void ReportWindow::AggRisult()

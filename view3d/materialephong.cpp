@@ -15,7 +15,7 @@ using namespace Qt3DRender;
 namespace {
 
 QTechnique* tecnica(QGraphicsApiFilter::Api api, QGraphicsApiFilter::OpenGLProfile profilo, int major,
-                    int minor, const char* vertici, QRenderPass*& passo)
+                    int minor, const char* vertici)
 {
     auto* t = new QTechnique;
     t->graphicsApiFilter()->setApi(api);
@@ -27,7 +27,7 @@ QTechnique* tecnica(QGraphicsApiFilter::Api api, QGraphicsApiFilter::OpenGLProfi
     chiave->setName(QStringLiteral("renderingStyle"));
     chiave->setValue(QStringLiteral("forward"));
     t->addFilterKey(chiave);
-    passo = new QRenderPass(t);
+    auto* passo = new QRenderPass(t);
     auto* programma = new QShaderProgram(passo);
     programma->setVertexShaderCode(QShaderProgram::loadSource(QUrl(QString::fromLatin1(vertici))));
     passo->setShaderProgram(programma);
@@ -55,13 +55,12 @@ MaterialePhong::MaterialePhong(QEffect* effetto, Qt3DCore::QNode* parent)
 QEffect* MaterialePhong::nuovoEffetto(Qt3DCore::QNode* parent)
 {
     auto* effetto = new QEffect(parent);
-    QRenderPass* passo = nullptr;
     effetto->addTechnique(tecnica(QGraphicsApiFilter::OpenGL, QGraphicsApiFilter::CoreProfile, 3, 1,
-                                  "qrc:/shader/myphongold.vert", passo));
+                                  "qrc:/shader/myphongold.vert"));
     effetto->addTechnique(tecnica(QGraphicsApiFilter::OpenGL, QGraphicsApiFilter::NoProfile, 2, 0,
-                                  "qrc:/shader/myphong.vert", passo));
+                                  "qrc:/shader/myphong.vert"));
     effetto->addTechnique(tecnica(QGraphicsApiFilter::OpenGLES, QGraphicsApiFilter::NoProfile, 2, 0,
-                                  "qrc:/shader/myphong.vert", passo));
+                                  "qrc:/shader/myphong.vert"));
     return effetto;
 }
 

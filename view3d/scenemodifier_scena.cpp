@@ -189,7 +189,7 @@ void SceneModifier::addBase()
     materiale->setDiffuse(QColor(170, 170, 170));
     materiale->setAmbient(QColor(221, 221, 221).darker(300));
     materiale->setAlpha(0.7f);
-    terreno = new Qt3DCore::QEntity(modello ? modello : radice);
+    terreno = new Qt3DCore::QEntity(modello);
     terreno->setObjectName(QStringLiteral("terra"));
     terreno->addComponent(mesh);
     terreno->addComponent(materiale);

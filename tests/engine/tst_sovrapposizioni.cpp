@@ -288,6 +288,9 @@ void TestSovrapposizioni::ricercaConIndice()
     for (const SagomaSetto& s : sotto)
         rid.push_back(asseRidotto(s));
     const IndiceSostegni indice(sotto.data(), rid.data(), int(sotto.size()));
+    // Only a floor with a coordinate that is not finite goes back to the
+    // scan; any other that did would pass the comparison below unseen.
+    QCOMPARE(indice.usaGriglia(), disposizione != 3);
 
     std::vector<int> attesi(sotto.size()), trovati(sotto.size());
     int conUnico = 0, conCandidati = 0;
