@@ -36,6 +36,23 @@ LimitiImportazione g_limiti;
 NonDisegnati g_nonDisegnati;
 
 namespace {
+// The distinct pens of the import under way; a drawing has a few, and past
+// this many the rest stay the items' own.
+std::vector<QPen> g_penne;
+constexpr size_t massimoPenne = 256;
+}  // namespace
+
+QPen pennaCondivisa(const QPen& penna)
+{
+    for (auto it = g_penne.rbegin(); it != g_penne.rend(); ++it)
+        if (*it == penna)
+            return *it;
+    if (g_penne.size() < massimoPenne)
+        g_penne.push_back(penna);
+    return penna;
+}
+
+namespace {
 
 // The name of a kind in the report, singular and plural.
 struct NomeTipo {
@@ -128,7 +145,6 @@ namespace {
 
 // The widgets and counters of the progress step of the import under way.
 struct StatoAvanzamento {
-    int* contatore = nullptr;
     QProgressBar* barra = nullptr;
     QLabel* etichetta = nullptr;
     QCoreApplication* app = nullptr;
@@ -138,7 +154,8 @@ struct StatoAvanzamento {
     bool annullato = false;
 };
 StatoAvanzamento g_avanzamento;
-int g_contatoreSenzaFinestra = 0;
+// Outlives the import, for whoever asks how far it went.
+int g_passi = 0;
 
 // Milliseconds between two refreshes of the bar: a few a second.
 constexpr qint64 intervalloAvanzamento = 200;
@@ -151,7 +168,7 @@ double verticiDi(const OdDbEntity* e)
     if (auto* s = OdDbSpline::cast(e))
         return std::min(20.0 * double(s->m_controllo.size()), massimoCampioniSpline) + 2;
     if (auto* p = OdDbPolyline::cast(e))
-        return 2.0 * double(p->m_vertici.size()) + 3;
+        return puntiPolilinea(p) + 2;
     if (OdDbEllipse::cast(e))
         return 122;
     if (OdDbArc::cast(e))
@@ -239,7 +256,7 @@ QString BudgetImportazione::superatoByte(qint64 byte)
 void AvanzamentoImport::passo()
 {
     StatoAvanzamento& a = g_avanzamento;
-    ++*(a.contatore ? a.contatore : &g_contatoreSenzaFinestra);
+    ++g_passi;
     // The clock is read every 64 entities; a few hundred microseconds apart.
     if (++a.passiDaControllo < 64 || !a.orologio.isValid())
         return;
@@ -248,15 +265,20 @@ void AvanzamentoImport::passo()
     if (ora - a.ultimoGiro < intervalloAvanzamento)
         return;
     a.ultimoGiro = ora;
-    if (a.barra && a.etichetta && a.contatore) {
+    if (a.barra && a.etichetta) {
         const int m = std::max(1, a.barra->maximum());
-        a.barra->setValue(std::min(*a.contatore, m));
-        a.etichetta->setText(QStringLiteral("%1 %").arg(int(std::min<qint64>(qint64(*a.contatore) * 100 / m, 100))));
+        a.barra->setValue(std::min(g_passi, m));
+        a.etichetta->setText(QStringLiteral("%1 %").arg(int(std::min<qint64>(qint64(g_passi) * 100 / m, 100))));
     }
     if (a.app)
         a.app->processEvents();
     if (a.annullato)
         throw ImportazioneAnnullata();
+}
+
+int AvanzamentoImport::passi()
+{
+    return g_passi;
 }
 
 bool LimitiImportazione::prendi()
@@ -284,6 +306,7 @@ DbDumper::DbDumper(Scene* scene, CustomGraphicFloor* floor, QStatusBar* statusBa
     g_scenaImport = scene;
     g_limiti = LimitiImportazione();
     g_nonDisegnati = NonDisegnati();
+    g_penne.clear();
     m_barra->setTextVisible(false);
     m_barra->setObjectName(QStringLiteral("ProgressBar"));
     m_etichetta->setObjectName(QStringLiteral("StatusLabel"));
@@ -293,9 +316,8 @@ DbDumper::DbDumper(Scene* scene, CustomGraphicFloor* floor, QStatusBar* statusBa
         statusBar->addWidget(m_etichetta, 0);
         statusBar->addWidget(m_annulla, 0);
     }
-    auto* finestra = m_scene ? qobject_cast<MainWindow*>(m_scene->parent()) : nullptr;
     g_avanzamento = StatoAvanzamento();
-    g_avanzamento.contatore = finestra ? &finestra->contatoreImport : &m_contatoreLocale;
+    g_passi = 0;
     g_avanzamento.barra = m_barra;
     g_avanzamento.etichetta = m_etichetta;
     g_avanzamento.app = app;
@@ -306,6 +328,7 @@ DbDumper::DbDumper(Scene* scene, CustomGraphicFloor* floor, QStatusBar* statusBa
 DbDumper::~DbDumper()
 {
     g_limiti.blocchiAperti.clear();
+    g_penne.clear();
     g_avanzamento = StatoAvanzamento();
     g_scenaImport = nullptr;
     delete m_livello;
@@ -397,6 +420,10 @@ void DbDumper::dumpBlocks(OdDbDatabase* db, int indent)
             g_currentLineType = OdString("CONTINUOUS");
             g_currentWeight = 100;
             dumpEntity(id, indent + 2);
+            // The layout's entity is now items of the drawing: its record
+            // goes, so that the file's records and the drawing's items are
+            // not held twice. The blocks' entities stay for later inserts.
+            db->rilascia(id);
         }
     }
     if (cornice && estensioneValida) {
