@@ -46,7 +46,6 @@ public:
 
     QProgressBar* barra() const { return progressBar; }
     QLabel* etichetta() const { return progressLabel; }
-    QPushButton* annulla() const { return cancelButton; }
 
 private:
     OdString meterPrefix;

@@ -36,19 +36,25 @@ LimitiImportazione g_limiti;
 NonDisegnati g_nonDisegnati;
 
 namespace {
-// The distinct pens of the import under way; a drawing has a few, and past
-// this many the rest stay the items' own.
-std::vector<QPen> g_penne;
-constexpr size_t massimoPenne = 256;
+// The distinct pens of the import under way, by a digest of what tells them
+// apart; a drawing has a few, a few thousand at most with a colour per layer.
+QMultiHash<uint, QPen> g_penne;
+constexpr int massimoPenne = 4096;
+
+uint impronta(const QPen& p)
+{
+    return qHash(p.color().rgba()) ^ qHash(p.widthF()) ^ (uint(p.style()) << 4) ^ (uint(p.isCosmetic()) << 8);
+}
 }  // namespace
 
 QPen pennaCondivisa(const QPen& penna)
 {
-    for (auto it = g_penne.rbegin(); it != g_penne.rend(); ++it)
-        if (*it == penna)
-            return *it;
+    const uint h = impronta(penna);
+    for (auto it = g_penne.constFind(h); it != g_penne.constEnd() && it.key() == h; ++it)
+        if (it.value() == penna)
+            return it.value();
     if (g_penne.size() < massimoPenne)
-        g_penne.push_back(penna);
+        g_penne.insert(h, penna);
     return penna;
 }
 
@@ -149,7 +155,9 @@ struct StatoAvanzamento {
     QLabel* etichetta = nullptr;
     QCoreApplication* app = nullptr;
     QElapsedTimer orologio;
-    qint64 ultimoGiro = 0;
+    // The first refresh comes with the first entities: the bar shows and
+    // "Annulla" answers from the start, however short the import.
+    qint64 ultimoGiro = -(qint64(1) << 40);
     int passiDaControllo = 0;
     bool annullato = false;
 };
