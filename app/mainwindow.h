@@ -165,7 +165,6 @@ public:
     int versioneFile = 0;
     int currentVersion = 3110;
     QString currentStringVersion = QStringLiteral("4FC");
-    int contatoreImport = 0;
     // The report window, built on the first "Relazione" and kept; it has
     // no parent, so it is closed and destroyed along with this window.
     QPointer<ReportWindow> finestraRelazione;

@@ -131,7 +131,6 @@ void MainWindow::importaDWGDXF(QString fileName)
     if (g_importInCorso)
         return;
     g_importInCorso = true;
-    contatoreImport = 0;
     ExProtocolExtension registro;
     std::shared_ptr<OdDbDatabase> db;
     bool costruito = false;

@@ -4,9 +4,11 @@
 #include <QDebug>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStatusBar>
 
 #include "exchange/conversionikit.h"
+#include "exchange/dbdumper.h"
 #include "exchange/kitdisegno.h"
 #include "exchange/letturadxf.h"
 #include "exchange/oddbdatabase.h"
@@ -32,16 +34,24 @@ void MyServices::createProgressBar(QStatusBar* sb)
     progressBar = new QProgressBar;
     progressBar->setTextVisible(false);
     progressLabel = new QLabel(QStringLiteral("0%"));
+    // The same button as the build's: reading a large file takes seconds too.
+    cancelButton = new QPushButton(QObject::tr("Annulla"));
+    cancelButton->setObjectName(QStringLiteral("AnnullaImportazione"));
+    annullato = false;
+    QObject::connect(cancelButton, &QPushButton::clicked, [this] { annullato = true; });
     sb->addWidget(progressBar, 0);
     sb->addWidget(progressLabel, 0);
+    sb->addWidget(cancelButton, 0);
 }
 
 void MyServices::destroyProgressBar()
 {
     delete progressBar;
     delete progressLabel;
+    delete cancelButton;
     progressBar = nullptr;
     progressLabel = nullptr;
+    cancelButton = nullptr;
 }
 
 void MyServices::start(const OdString&)
@@ -109,6 +119,9 @@ std::shared_ptr<OdDbDatabase> MyServices::readFile(const OdString& percorso)
             ++passiFatti;
             meterProgress();
         }
+        // The meter processes the events, the press of "Annulla" among them.
+        if (annullato)
+            throw ImportazioneAnnullata();
     };
     try {
         std::shared_ptr<OdDbDatabase> db = LetturaDxf::leggiFile(toQString(percorso), avanzamento);

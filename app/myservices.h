@@ -9,6 +9,7 @@
 class OdDbDatabase;
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class QStatusBar;
 
 // The one services object of the drawing-exchange kit: the kit is brought up
@@ -26,8 +27,8 @@ public:
     void init();
     void uninit();
 
-    // The bar and label of the progress meter, in the given status bar; an
-    // earlier pair stays where it is, forgotten.
+    // The bar, label and "Annulla" of the progress meter, in the given
+    // status bar; an earlier set stays where it is, forgotten.
     void createProgressBar(QStatusBar* sb);
     void destroyProgressBar();
 
@@ -39,7 +40,8 @@ public:
 
     // A new, empty drawing for an export to fill.
     std::shared_ptr<OdDbDatabase> createDatabase();
-    // Reads a drawing file with the progress meter; OdError when it cannot.
+    // Reads a drawing file with the progress meter; OdError when it cannot,
+    // ImportazioneAnnullata when "Annulla" was pressed meanwhile.
     std::shared_ptr<OdDbDatabase> readFile(const OdString& percorso);
 
     QProgressBar* barra() const { return progressBar; }
@@ -52,6 +54,8 @@ private:
     qint64 meterOld = 0;
     QProgressBar* progressBar = nullptr;
     QLabel* progressLabel = nullptr;
+    QPushButton* cancelButton = nullptr;
+    bool annullato = false;
 };
 
 extern MyServices g_svcs;

@@ -38,6 +38,29 @@ LimitiImportazione g_limiti;
 NonDisegnati g_nonDisegnati;
 
 namespace {
+// The distinct pens of the import under way, by a digest of what tells them
+// apart; a drawing has a few, a few thousand at most with a colour per layer.
+QMultiHash<uint, QPen> g_penne;
+constexpr int massimoPenne = 4096;
+
+uint impronta(const QPen& p)
+{
+    return qHash(p.color().rgba()) ^ qHash(p.widthF()) ^ (uint(p.style()) << 4) ^ (uint(p.isCosmetic()) << 8);
+}
+}  // namespace
+
+QPen pennaCondivisa(const QPen& penna)
+{
+    const uint h = impronta(penna);
+    for (auto it = g_penne.constFind(h); it != g_penne.constEnd() && it.key() == h; ++it)
+        if (it.value() == penna)
+            return it.value();
+    if (g_penne.size() < massimoPenne)
+        g_penne.insert(h, penna);
+    return penna;
+}
+
+namespace {
 
 // The name of a kind in the report, singular and plural.
 struct NomeTipo {
@@ -130,17 +153,19 @@ namespace {
 
 // The widgets and counters of the progress step of the import under way.
 struct StatoAvanzamento {
-    int* contatore = nullptr;
     QProgressBar* barra = nullptr;
     QLabel* etichetta = nullptr;
     QCoreApplication* app = nullptr;
     QElapsedTimer orologio;
-    qint64 ultimoGiro = 0;
+    // The first refresh comes with the first entities: the bar shows and
+    // "Annulla" answers from the start, however short the import.
+    qint64 ultimoGiro = -(qint64(1) << 40);
     int passiDaControllo = 0;
     bool annullato = false;
 };
 StatoAvanzamento g_avanzamento;
-int g_contatoreSenzaFinestra = 0;
+// Outlives the import, for whoever asks how far it went.
+int g_passi = 0;
 
 // Milliseconds between two refreshes of the bar: a few a second.
 constexpr qint64 intervalloAvanzamento = 200;
@@ -153,7 +178,7 @@ double verticiDi(const OdDbEntity* e)
     if (auto* s = OdDbSpline::cast(e))
         return std::min(20.0 * double(s->m_controllo.size()), massimoCampioniSpline) + 2;
     if (auto* p = OdDbPolyline::cast(e))
-        return 2.0 * double(p->m_vertici.size()) + 3;
+        return puntiPolilinea(p) + 2;
     if (OdDbEllipse::cast(e))
         return 122;
     if (OdDbArc::cast(e))
@@ -241,7 +266,7 @@ QString BudgetImportazione::superatoByte(qint64 byte)
 void AvanzamentoImport::passo()
 {
     StatoAvanzamento& a = g_avanzamento;
-    ++*(a.contatore ? a.contatore : &g_contatoreSenzaFinestra);
+    ++g_passi;
     // The clock is read every 64 entities; a few hundred microseconds apart.
     if (++a.passiDaControllo < 64 || !a.orologio.isValid())
         return;
@@ -250,15 +275,20 @@ void AvanzamentoImport::passo()
     if (ora - a.ultimoGiro < intervalloAvanzamento)
         return;
     a.ultimoGiro = ora;
-    if (a.barra && a.etichetta && a.contatore) {
+    if (a.barra && a.etichetta) {
         const int m = std::max(1, a.barra->maximum());
-        a.barra->setValue(std::min(*a.contatore, m));
-        a.etichetta->setText(QStringLiteral("%1 %").arg(int(std::min<qint64>(qint64(*a.contatore) * 100 / m, 100))));
+        a.barra->setValue(std::min(g_passi, m));
+        a.etichetta->setText(QStringLiteral("%1 %").arg(int(std::min<qint64>(qint64(g_passi) * 100 / m, 100))));
     }
     if (a.app)
         a.app->processEvents();
     if (a.annullato)
         throw ImportazioneAnnullata();
+}
+
+int AvanzamentoImport::passi()
+{
+    return g_passi;
 }
 
 bool LimitiImportazione::prendi()
@@ -287,6 +317,7 @@ DbDumper::DbDumper(Scene* scene, CustomGraphicFloor* floor, QStatusBar* statusBa
     g_limiti = LimitiImportazione();
     g_nonDisegnati = NonDisegnati();
     EstensioneDisegnabile::inizia();
+    g_penne.clear();
     m_barra->setTextVisible(false);
     m_barra->setObjectName(QStringLiteral("ProgressBar"));
     m_etichetta->setObjectName(QStringLiteral("StatusLabel"));
@@ -296,9 +327,8 @@ DbDumper::DbDumper(Scene* scene, CustomGraphicFloor* floor, QStatusBar* statusBa
         statusBar->addWidget(m_etichetta, 0);
         statusBar->addWidget(m_annulla, 0);
     }
-    auto* finestra = m_scene ? qobject_cast<MainWindow*>(m_scene->parent()) : nullptr;
     g_avanzamento = StatoAvanzamento();
-    g_avanzamento.contatore = finestra ? &finestra->contatoreImport : &m_contatoreLocale;
+    g_passi = 0;
     g_avanzamento.barra = m_barra;
     g_avanzamento.etichetta = m_etichetta;
     g_avanzamento.app = app;
@@ -309,6 +339,7 @@ DbDumper::DbDumper(Scene* scene, CustomGraphicFloor* floor, QStatusBar* statusBa
 DbDumper::~DbDumper()
 {
     g_limiti.blocchiAperti.clear();
+    g_penne.clear();
     g_avanzamento = StatoAvanzamento();
     g_scenaImport = nullptr;
     delete m_livello;
@@ -392,6 +423,7 @@ void DbDumper::dumpBlocks(OdDbDatabase* db, int indent)
                 if (!EstensioneDisegnabile::entro(e, nullptr)) {
                     if (entitaMostrata(e))
                         ++g_nonDisegnati.nonValide;
+                    db->rilascia(id);
                     continue;
                 }
                 OdGeExtents3d parte;
@@ -402,6 +434,10 @@ void DbDumper::dumpBlocks(OdDbDatabase* db, int indent)
             g_currentLineType = OdString("CONTINUOUS");
             g_currentWeight = 100;
             dumpEntity(id, indent + 2);
+            // The layout's entity is now items of the drawing: its record
+            // goes, so that the file's records and the drawing's items are
+            // not held twice. The blocks' entities stay for later inserts.
+            db->rilascia(id);
         }
         estensioneValida = estensione.isValid();
         if (estensioneValida) {

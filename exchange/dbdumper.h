@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QHash>
+#include <QPen>
 #include <QPointF>
 #include <QString>
 
 #include <vector>
 
+#include "exchange/letturadxf.h"
 #include "exchange/odbase.h"
 #include "exchange/odcmcolor.h"
 
@@ -21,6 +23,7 @@ class QStatusBar;
 class Scene;
 class DXFGraphicsItem;
 class OdDbBlockTableRecord;
+class OdDbPolyline;
 
 // What the builder and the entity handlers share during one import: the
 // unit factor to centimetres, and what by-block entities inherit from the
@@ -34,6 +37,27 @@ extern int g_currentWeight;
 // apart from it, and the handlers give their items grips through it.
 extern Scene* g_scenaImport;
 
+// What a layout asks of an import once its inserts are expanded: the items
+// it makes and the points they hold (path samples, grips and the like).
+// Each block is measured once, however often it is inserted.
+struct StimaImportazione {
+    double entita = 0;
+    double vertici = 0;
+};
+StimaImportazione stimaImportazione(const OdDbBlockTableRecord* blocco);
+
+// The drawing an import accepts, in terms that do not depend on the machine:
+// whatever fits imports in about ten seconds on one core; a larger one is
+// refused before any work, with a box that names the limit.
+struct BudgetImportazione {
+    static constexpr qint64 massimoByte = LetturaDxf::massimoByte;
+    static constexpr qint64 massimoEntita = 400000;
+    static constexpr double massimoVertici = 8000000;
+    // Empty when the estimate fits; otherwise the text of the limit passed.
+    static QString superato(const StimaImportazione& stima);
+    static QString superatoByte(qint64 byte);
+};
+
 // Inserts multiply the entities of their blocks: a few bytes of drawing can
 // ask for billions of items, or put a block inside itself. The inserts of one
 // import build at most `massimo` entities, nested inserts included (about four
@@ -41,9 +65,8 @@ extern Scene* g_scenaImport;
 // seconds), draw no block inside itself and nest at most `massimaProfondita`
 // deep. The layout's own entities are bounded by the file's size.
 struct LimitiImportazione {
-    static constexpr qint64 massimoPredefinito = 400000;
     static constexpr int massimaProfondita = 32;
-    qint64 massimo = massimoPredefinito;
+    qint64 massimo = BudgetImportazione::massimoEntita;
     qint64 costruite = 0;
     bool esaurito = false;
     int tralasciati = 0;            // inserts of a block already being drawn, or too deep
@@ -66,32 +89,22 @@ struct NonDisegnati {
 };
 extern NonDisegnati g_nonDisegnati;
 
+// The one copy of an equal pen made earlier in the import under way, so that
+// the items of a drawing share a handful of pens rather than each holding
+// its own.
+QPen pennaCondivisa(const QPen& penna);
+
 // False for what the drawing hides: an entity marked invisible, or one on a
 // layer that is off or frozen.
 bool entitaMostrata(const OdDbEntity* entita);
 // The samples of one spline, at most: twenty per control point up to this.
 constexpr double massimoCampioniSpline = 250000;
-
-// What a layout asks of an import once its inserts are expanded: the items
-// it makes and the points they hold (path samples, grips and the like).
-// Each block is measured once, however often it is inserted.
-struct StimaImportazione {
-    double entita = 0;
-    double vertici = 0;
-};
-StimaImportazione stimaImportazione(const OdDbBlockTableRecord* blocco);
-
-// The drawing an import accepts, in terms that do not depend on the machine:
-// whatever fits imports in about ten seconds on one core; a larger one is
-// refused before any work, with a box that names the limit.
-struct BudgetImportazione {
-    static constexpr qint64 massimoByte = qint64(120) * 1024 * 1024;
-    static constexpr double massimoEntita = 400000;
-    static constexpr double massimoVertici = 8000000;
-    // Empty when the estimate fits; otherwise the text of the limit passed.
-    static QString superato(const StimaImportazione& stima);
-    static QString superatoByte(qint64 byte);
-};
+// The points a polyline segment is drawn with: one for a straight segment,
+// one per angle step along an arc (at most a full turn's worth). The
+// builder draws with these steps and the import's estimate counts them.
+int passiSegmentoPolilinea(double bulge);
+// The points of a whole polyline as it is drawn, its first one included.
+double puntiPolilinea(const OdDbPolyline* polilinea);
 
 // Thrown by the progress step when the user pressed "Annulla".
 struct ImportazioneAnnullata {
@@ -103,6 +116,8 @@ struct ImportazioneAnnullata {
 // repaints), and a press of "Annulla" ends the import.
 namespace AvanzamentoImport {
 void passo();
+// The steps of the import under way, or of the last one.
+int passi();
 }
 
 // Turns the chosen layout of a drawing into an imported-drawing layer under
@@ -143,5 +158,4 @@ private:
     // Built apart from the scene and attached whole when complete; a build
     // cut short by an error or by "Annulla" leaves nothing behind.
     DXFGraphicsItem* m_livello = nullptr;
-    int m_contatoreLocale = 0;  // when the scene has no window
 };

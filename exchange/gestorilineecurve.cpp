@@ -33,7 +33,7 @@ QPen pennaDi(OdDbEntity* entity)
     setPenFromLinetype(entity, &penna, g_currentLineType);
     setPenFromLineWeight(entity, &penna, OdDb::LineWeight(g_currentWeight));
     setPenFromColor(entity, &penna, g_currentColor);
-    return penna;
+    return pennaCondivisa(penna);
 }
 
 // The drawing is built apart from the scene, which joins it when whole.
@@ -98,8 +98,7 @@ QPainterPath percorsoPolilinea(const OdDbPolyline* p)
     const int n = p->numVerts();
     const int segmenti = int(fine);
     for (int i = 0; i < segmenti; ++i) {
-        const double b = p->getBulgeAt(i % n);
-        const int passi = b == 0.0 ? 1 : std::max(1, int(std::ceil(4.0 * std::atan(std::fabs(b)) / passoAngolare)));
+        const int passi = passiSegmentoPolilinea(p->getBulgeAt(i % n));
         for (int k = 1; k <= passi; ++k) {
             p->getPointAtParam(k == passi ? double(i + 1) : i + double(k) / passi, punto);
             percorso.lineTo(mappa(punto));
@@ -117,6 +116,27 @@ QGraphicsPathItem* percorsoSotto(const QPainterPath& p, OdDbEntity* e, CustomGra
 }
 
 }  // namespace
+
+int passiSegmentoPolilinea(double bulge)
+{
+    // The bulge is the tangent of a quarter of the arc's turn.
+    if (bulge == 0.0 || !std::isfinite(bulge))
+        return 1;
+    return std::max(1, int(std::ceil(4.0 * std::atan(std::fabs(bulge)) / passoAngolare)));
+}
+
+double puntiPolilinea(const OdDbPolyline* polilinea)
+{
+    double fine = 0.0;
+    const int n = polilinea->numVerts();
+    if (n == 0 || polilinea->getEndParam(fine) != eOk)
+        return 0.0;
+    double punti = 1.0;
+    const int segmenti = int(fine);
+    for (int i = 0; i < segmenti; ++i)
+        punti += passiSegmentoPolilinea(polilinea->getBulgeAt(i % n));
+    return punti;
+}
 
 void OdDbLine_Dumper::dump(OdDbEntity* entity, int, CustomGraphicFloor* parent) const
 {

@@ -18,8 +18,9 @@ namespace LetturaDxf {
 // Called now and then with the bytes read so far and the total.
 using Avanzamento = std::function<void(qint64 letti, qint64 totale)>;
 
-// Largest file read, in bytes.
-constexpr qint64 massimoByte = qint64(1) << 30;
+// Largest file read, in bytes: the import's own limit, which a drawing of
+// the budget's entities fits with room to spare.
+constexpr qint64 massimoByte = qint64(120) * 1024 * 1024;
 
 std::unique_ptr<OdDbDatabase> leggi(const QByteArray& dati, const Avanzamento& avanzamento = {});
 // Reads the file; an unreadable or DWG file raises OdError as well.

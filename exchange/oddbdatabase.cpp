@@ -226,6 +226,12 @@ OdDbObject* OdDbDatabase::oggetto(int indice) const
     return m_oggetti[size_t(indice)].get();
 }
 
+void OdDbDatabase::rilascia(const OdDbObjectId& id)
+{
+    if (id.database() == this && id.indice() >= 0 && size_t(id.indice()) < m_oggetti.size())
+        m_oggetti[size_t(id.indice())].reset();
+}
+
 OdDbObjectId OdDbDatabase::idPerHandle(quint64 handle) const
 {
     const auto it = m_handle.constFind(handle);

@@ -246,6 +246,9 @@ public:
     // Takes the object and gives it its id and, when it has none, a handle.
     OdDbObjectId aggiungi(std::unique_ptr<OdDbObject> oggetto);
     OdDbObject* oggetto(int indice) const;
+    // Frees an object whose part in an import is done: its id opens nothing
+    // from then on, as for an object the file never had.
+    void rilascia(const OdDbObjectId& id);
     // Gives an object of the database the handle its file names it by; a
     // handle already taken leaves it as it is.
     void impostaHandle(OdDbObject* oggetto, quint64 handle);

@@ -62,6 +62,9 @@ private slots:
     void unaImportazioneAllaVolta();
     void copieDanneggiateCostruite();
     void annullaDuranteLaCostruzione();
+    void annullaDuranteLaLettura();
+    void stimaDellePolilinee_data();
+    void stimaDellePolilinee();
     void dueVolteSenzaScansioni();
 };
 
@@ -349,7 +352,7 @@ void TestImportaDxf::esempioSpostato()
     QCOMPARE(linea->pos(), QPointF(-1000, 2000));
     QCOMPARE(l->mapFromItem(linea, linea->line().p1()), QPointF(0, 0));
     QCOMPARE(l->mapFromItem(linea, linea->line().p2()), QPointF(2000, -500));
-    QCOMPARE(w.contatoreImport, 2);
+    QCOMPARE(AvanzamentoImport::passi(), 2);
 }
 
 void TestImportaDxf::coordinateCartografiche()
@@ -695,6 +698,90 @@ void TestImportaDxf::annullaDuranteLaCostruzione()
     dialoghi.rispondi(CatturaDialoghi::accetta);
     w.ui->actionDWG_DXF->trigger();
     QCOMPARE(livelli(piano), 1);
+}
+
+void TestImportaDxf::annullaDuranteLaLettura()
+{
+    // "Annulla" pressed while the file is still being read: the options are
+    // never asked, nothing joins the floor, no box, the project as it was,
+    // and the next import runs whole.
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("grande.dxf"));
+    QFile f(percorso);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(molteLinee(60000));
+    f.close();
+    MainWindow w;
+    w.setWindowModified(false);
+    CustomGraphicFloor* piano = w.piani.at(w.pianoCorrente - 1);
+    const int prima = w.scene->items().size();
+    CatturaDialoghiFile file_({percorso});
+    CatturaMessaggi messaggi;
+    int opzioni = 0;
+    CatturaDialoghi dialoghi([&](QDialog&) {
+        ++opzioni;
+        return int(QDialog::Accepted);
+    });
+    bool premuto = false;
+    // Runs at the first step of the reading that processes events.
+    QTimer::singleShot(0, &w, [&] {
+        auto* annulla = w.statusBar()->findChild<QPushButton*>(QStringLiteral("AnnullaImportazione"));
+        if (annulla && annulla->isEnabled() && MainWindow::importInCorso()) {
+            annulla->click();
+            premuto = true;
+        }
+    });
+    w.ui->actionDWG_DXF->trigger();
+    QVERIFY(premuto);
+    QCOMPARE(opzioni, 0);
+    QCOMPARE(livelli(piano), 0);
+    QCOMPARE(w.scene->items().size(), prima);
+    QCOMPARE(messaggi.quanti(), 0);
+    QVERIFY(!w.isWindowModified());
+    QVERIFY(w.centralWidget()->isEnabled() && w.menuBar()->isEnabled());
+    QVERIFY(!w.statusBar()->findChild<QPushButton*>(QStringLiteral("AnnullaImportazione")));
+    QVERIFY(!OdDbEntity_Dumper::desc());
+    QVERIFY(!MainWindow::importInCorso());
+    CatturaDialoghiFile ancora({percorso});
+    w.ui->actionDWG_DXF->trigger();
+    QCOMPARE(opzioni, 1);
+    QCOMPARE(livelli(piano), 1);
+}
+
+void TestImportaDxf::stimaDellePolilinee_data()
+{
+    QTest::addColumn<QByteArray>("entita");
+    QTest::addColumn<int>("punti");
+    QTest::newRow("aperta, diritta") << QByteArray("0\nLWPOLYLINE\n8\n0\n90\n3\n70\n0\n10\n0\n20\n0\n10\n10\n20\n0\n10\n10\n20\n10\n")
+                                     << 3;
+    QTest::newRow("chiusa, diritta") << QByteArray("0\nLWPOLYLINE\n8\n0\n90\n4\n70\n1\n10\n0\n20\n0\n10\n4\n20\n0\n10\n4\n20\n2\n10\n0\n20\n2\n")
+                                     << 5;
+    // A bulge of 1 is a half turn: 180° in steps of 3°.
+    QTest::newRow("mezzo cerchio") << QByteArray("0\nLWPOLYLINE\n8\n0\n90\n2\n70\n0\n10\n0\n20\n0\n42\n1\n10\n10\n20\n0\n")
+                                   << 1 + 60;
+    // Near a full turn, the most one segment is drawn with.
+    QTest::newRow("quasi un giro, chiusa") << QByteArray("0\nLWPOLYLINE\n8\n0\n90\n2\n70\n1\n10\n0\n20\n0\n42\n1000000\n10\n0.001\n20\n0\n")
+                                           << 1 + 120 + 1;
+}
+
+void TestImportaDxf::stimaDellePolilinee()
+{
+    // The budget counts a polyline with the points the builder draws it
+    // with, arcs sampled included.
+    QFETCH(QByteArray, entita);
+    QFETCH(int, punti);
+    const auto db = LetturaDxf::leggi(dxf(entita));
+    auto* blocchi = OdDbSymbolTable::cast(db->getBlockTableId().openObject());
+    QVERIFY(blocchi);
+    auto* modello = OdDbBlockTableRecord::cast(blocchi->getAt(OdString("*Model_Space")).openObject());
+    QVERIFY(modello);
+    const StimaImportazione stima = stimaImportazione(modello);
+    QCOMPARE(stima.entita, 1.0);
+    QCOMPARE(stima.vertici, double(punti + 2));
+    MainWindow w;
+    auto* p = qgraphicsitem_cast<QGraphicsPathItem*>(primoElemento(costruisci(w, dxf(entita), 1.0)));
+    QVERIFY(p);
+    QCOMPARE(p->path().elementCount(), punti);
 }
 
 void TestImportaDxf::dueVolteSenzaScansioni()

@@ -523,7 +523,7 @@ void TestTestiBlocchi::proprietaEreditate()
     // nested insert's green holds for its own block only.
     QCOMPARE(colori, (QStringList{"#ff0000", "#ff0000", "#0000ff"}));
     QCOMPARE(gruppiInserto(radice(l)), 4);
-    QCOMPARE(w.contatoreImport, 3 + 3);
+    QCOMPARE(AvanzamentoImport::passi(), 3 + 3);
 }
 
 void TestTestiBlocchi::layerZeroENascosti()
@@ -660,7 +660,7 @@ void TestTestiBlocchi::cicliELimite()
     DXFGraphicsItem* l = costruisci(w, dati, 1.0, massimo);
     QVERIFY(tempo.elapsed() < 60000);
     const auto x = tutti<QGraphicsLineItem>(radice(l));
-    const qint64 limite = massimo > 0 ? massimo : LimitiImportazione::massimoPredefinito;
+    const qint64 limite = massimo > 0 ? massimo : BudgetImportazione::massimoEntita;
     // Groups and lines together stay within the budget.
     QVERIFY(gruppiInserto(radice(l)) + x.size() <= limite);
     if (linee >= 0)
