@@ -83,6 +83,9 @@ QVariant rectHandle::itemChange(GraphicsItemChange change, const QVariant& value
     } else if (change == QGraphicsItem::ItemSelectedHasChanged) {
         qCDebug(registroEditor) << "ItemSelectedHasChanged";
         setBrush(value.toBool() ? QBrush(QColor(0, 255, 0, 150)) : QBrush());
+        // A grip once selected may be held by a move in the history.
+        if (value.toBool())
+            delPuntatore = false;
     } else if (change == QGraphicsItem::ItemPositionHasChanged && isSelected() && parentItem()) {
         rimodellaGenitore(value.toPointF());
     }

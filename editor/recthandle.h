@@ -19,6 +19,9 @@ public:
 
     unsigned short index;
     bool hovered = false;
+    // Made because the pointer came near its element, and never selected:
+    // the editor takes such grips back when the pointer leaves.
+    bool delPuntatore = false;
 
 protected:
     rectHandle(unsigned short index, QPointF pos, const QRectF& rettangolo, QGraphicsItem* parent);

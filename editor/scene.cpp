@@ -4,6 +4,7 @@
 #include <QGraphicsPathItem>
 #include <QGraphicsView>
 #include <QPainterPath>
+#include <QSet>
 #include <QtMath>
 
 #include <cmath>
@@ -11,6 +12,8 @@
 #include "app/mainwindow.h"
 #include "editor/dxfhandle.h"
 #include "editor/snap.h"
+#include "model/customlineitem.h"
+#include "model/custompolygonitem.h"
 #include "model/tipoelemento.h"
 
 namespace {
@@ -22,13 +25,14 @@ Scene::Scene(QObject* parent)
     : QGraphicsScene(parent), mainWindow(qobject_cast<MainWindow*>(parent))
 {
     setBackgroundBrush(QBrush(QColor(230, 230, 230, 127)));
-    // A selected line of an imported drawing shows its grips.
-    // A selection of a whole drawing leaves them to the pointer.
+    // A selected element or line of an imported drawing shows its grips. A
+    // selection of a whole drawing leaves them to the pointer. A rubber band
+    // sends this on every move: an item that has its grips costs one test.
     m_maniglieSelezione = connect(this, &QGraphicsScene::selectionChanged, this, [this] {
         const QList<QGraphicsItem*> scelti = selectedItems();
         if (scelti.size() <= 20000)
             for (QGraphicsItem* item : scelti)
-                maniglieDxfSeMancano(item);
+                maniglieSeMancano(item, false);
     });
 }
 
@@ -101,13 +105,11 @@ QPointF Scene::aggiustaPunto(QPointF origPoint)
     // the device transform their bounding squares are measured in pixels.
     QGraphicsView* v = vista();
     const QTransform dispositivo = v ? v->transform() : QTransform();
-    // The grips of an imported drawing are made when the pointer first comes
-    // near them: those of the lines and curves around the point, now.
-    const double scala = std::hypot(dispositivo.m11(), dispositivo.m12());
-    const double raggio = 6.0 / (scala > 0.0 ? scala : 1.0);
-    for (QGraphicsItem* item : items(QRectF(origPoint - QPointF(raggio, raggio), QSizeF(2 * raggio, 2 * raggio)),
-                                     Qt::IntersectsItemBoundingRect, Qt::AscendingOrder))
-        maniglieDxfSeMancano(item);
+    // Grips are made when the pointer first comes near them: those of the
+    // elements, lines and curves around the point, now.
+    // The list is taken whole before any grip is made.
+    for (QGraphicsItem* item : items(zonaManiglie(origPoint), Qt::IntersectsItemBoundingRect, Qt::AscendingOrder))
+        maniglieSeMancano(item, true);
     const QList<QGraphicsItem*> sotto =
         items(origPoint, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, dispositivo);
     for (QGraphicsItem* item : sotto) {
@@ -134,6 +136,113 @@ void Scene::gridSnap(QPointF& point) const
 double Scene::Arrotonda(const double& value) const
 {
     return arrotondaAGriglia(value, passoGriglia());
+}
+
+QRectF Scene::zonaManiglie(QPointF punto) const
+{
+    // A grip is ten pixels square round its point: the square of six pixels
+    // round the pointer holds every grip point within its reach, and grip
+    // points lie within their element's bounding rectangle.
+    QGraphicsView* v = vista();
+    const QTransform dispositivo = v ? v->transform() : QTransform();
+    const double scala = std::hypot(dispositivo.m11(), dispositivo.m12());
+    const double raggio = 6.0 / (scala > 0.0 ? scala : 1.0);
+    return QRectF(punto - QPointF(raggio, raggio), QSizeF(2 * raggio, 2 * raggio));
+}
+
+namespace {
+
+CustomLineItem* lineaDelModello(QGraphicsItem* item)
+{
+    const int t = item->type();
+    const bool linea = t == tipoDi(TipoElemento::CustomLineItem) || t == tipoDi(TipoElemento::Tsetto)
+                       || t == tipoDi(TipoElemento::Tfondrec);
+    return linea ? static_cast<CustomLineItem*>(item) : nullptr;
+}
+
+CustomPolygonItem* poligonoDelModello(QGraphicsItem* item)
+{
+    const int t = item->type();
+    const bool poligono = t == tipoDi(TipoElemento::CustomPolygonItem) || t == tipoDi(TipoElemento::TPolCar);
+    return poligono ? static_cast<CustomPolygonItem*>(item) : nullptr;
+}
+
+bool maniglia(const QGraphicsItem* item)
+{
+    return eDiTipo(item, TipoElemento::rectHandle) || eDiTipo(item, TipoElemento::dxfHandle);
+}
+
+void segnaDelPuntatore(QGraphicsItem* item, bool delPuntatore)
+{
+    for (QGraphicsItem* f : item->childItems())
+        if (maniglia(f))
+            static_cast<rectHandle*>(f)->delPuntatore = delPuntatore;
+}
+
+// True when the item has grips and each was made for the pointer and is
+// not selected.
+bool soloManiglieDelPuntatore(const QGraphicsItem* item)
+{
+    bool alcuna = false;
+    for (const QGraphicsItem* f : item->childItems()) {
+        if (!maniglia(f))
+            continue;
+        const auto* h = static_cast<const rectHandle*>(f);
+        if (!h->delPuntatore || h->isSelected())
+            return false;
+        alcuna = true;
+    }
+    return alcuna;
+}
+
+}  // namespace
+
+bool Scene::maniglieSeMancano(QGraphicsItem* item, bool delPuntatore)
+{
+    if (item == lineaCorrente || item == poligonoCorrente)
+        return false;
+    bool fatte = false;
+    if (CustomLineItem* l = lineaDelModello(item))
+        fatte = l->maniglieAttese() && l->aggiungiManiglie();
+    else if (CustomPolygonItem* p = poligonoDelModello(item))
+        fatte = p->maniglieAttese() && p->aggiungiManiglie();
+    else
+        fatte = maniglieDxfSeMancano(item);
+    if (fatte && delPuntatore)
+        segnaDelPuntatore(item, true);
+    return fatte;
+}
+
+void Scene::togliManiglieLontane(const QRectF& zonaPrecedente, const QRectF& zona)
+{
+    if (zonaPrecedente.isNull() || zonaPrecedente == zona || mouseGrabberItem())
+        return;
+    const QList<QGraphicsItem*> vicini = items(zona, Qt::IntersectsItemBoundingRect, Qt::SortOrder(-1));
+    const QSet<QGraphicsItem*> restano(vicini.begin(), vicini.end());
+    // The elements first, then their grips: the list also holds the grips
+    // about to go.
+    QList<QGraphicsItem*> lontani;
+    for (QGraphicsItem* item : items(zonaPrecedente, Qt::IntersectsItemBoundingRect, Qt::SortOrder(-1))) {
+        if (maniglia(item) || restano.contains(item) || item->isSelected())
+            continue;
+        const int t = item->type();
+        if (lineaDelModello(item) || poligonoDelModello(item) || t == QGraphicsLineItem::Type
+            || t == QGraphicsPathItem::Type)
+            lontani.append(item);
+    }
+    for (QGraphicsItem* item : qAsConst(lontani)) {
+        if (!soloManiglieDelPuntatore(item))
+            continue;
+        if (CustomLineItem* l = lineaDelModello(item)) {
+            l->togliManiglie();
+        } else if (CustomPolygonItem* p = poligonoDelModello(item)) {
+            p->togliManiglie();
+        } else {
+            for (QGraphicsItem* f : item->childItems())
+                if (eDiTipo(f, TipoElemento::dxfHandle))
+                    delete f;
+        }
+    }
 }
 
 bool Scene::maniglieDxfSeMancano(QGraphicsItem* item)

@@ -55,6 +55,18 @@ public:
     // An imported drawing gets its grips when they are first needed: near
     // the pointer, or on a selected line or curve. True when they were made.
     bool maniglieDxfSeMancano(QGraphicsItem* item);
+    // Grips of the model's lines, walls, strips and polygons, and of the
+    // imported drawing, are made when first needed: on a selected item, or
+    // near the pointer (`delPuntatore`, taken back once the pointer leaves
+    // an item that nobody selected). True when they were made now. The item
+    // being drawn gets its grips when its gesture ends.
+    bool maniglieSeMancano(QGraphicsItem* item, bool delPuntatore);
+    // The grips made for the pointer near `zonaPrecedente`, on items no
+    // longer near it, unselected, none of whose grips was ever selected.
+    void togliManiglieLontane(const QRectF& zonaPrecedente, const QRectF& zona);
+    // The scene square round a pointer position within which a grip is in
+    // reach on screen.
+    QRectF zonaManiglie(QPointF punto) const;
 
     // Element names, rebuilt from the live floors and elements.
     void NumeraSetti();
@@ -75,7 +87,8 @@ public:
     // Enables or disables the pictures, texts and imported drawings of every
     // live floor.
     void bloccaElementiGrafici(bool enabled);
-    // Outlines and grips of every live wall and strip, after a file is read.
+    // Outlines and labels of every live wall and strip, after a file is
+    // read; their grips are made when first needed.
     void CalcolaPoligoni();
 
     // Deleting: one undoable step for the selection; the delete-all
@@ -153,4 +166,6 @@ private:
     // The base class clears the selection while it is destroyed, after this
     // class is gone: the connection ends with the Scene.
     QMetaObject::Connection m_maniglieSelezione;
+    // Where the pointer last hovered, for the grips made near it.
+    QRectF m_zonaPuntatore;
 };

@@ -245,7 +245,7 @@ void Scene::CalcolaPoligoni()
     const auto ricostruisci = [](QGraphicsItem* item) {
         auto* setto = static_cast<Tsetto*>(item);
         setto->createSelectionPolygon();
-        setto->addHandles();
+        setto->aggiungiEtichetta();
     };
     for (CustomGraphicFloor* piano : qAsConst(mainWindow->piani)) {
         if (piano->cancellato)

@@ -225,6 +225,12 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
     verificaGesti();
     const QPointF p = aggiustaPunto(event->scenePos());
+    // The grips the pointer needed on its way stay only while it is near.
+    if (event->buttons() == Qt::NoButton && !qIsNaN(event->scenePos().x()) && !qIsNaN(event->scenePos().y())) {
+        const QRectF zona = zonaManiglie(event->scenePos());
+        togliManiglieLontane(m_zonaPuntatore, zona);
+        m_zonaPuntatore = zona;
+    }
     if (!mainWindow) {
         QGraphicsScene::mouseMoveEvent(event);
         return;

@@ -119,7 +119,10 @@ void rilasciaLinea(Scene& s, QPointF p, Qt::KeyboardModifiers modificatori)
         return;
     }
     if (!datiNuovoElemento(s, elemento)) {
+        // A cancelled dialog leaves no wall, and the marks its press found.
         s.scartaElemento(elemento, aggiunta);
+        w->daRicalcolare = s.ricalcolarePrimaDellaPressione;
+        w->setWindowModified(s.modificatoPrimaDellaPressione);
         return;
     }
     if (s.mode == Scene::Fondazioni)

@@ -14,6 +14,8 @@
 #include <QPen>
 #include <QSaveFile>
 
+#include <limits>
+
 #include "app/mainwindow.h"
 #include "engine/pxcalcoliarmata.h"
 #include "engine/pxcalcoliordinaria.h"
@@ -52,6 +54,29 @@ void scriviCoda(QDataStream& out, const MainWindow& w, const QVector<CustomGraph
     out << qint32(scritti.size());
     for (const CustomGraphicFloor* p : scritti)
         out << p->interrato;
+}
+
+// The z values of the grips an element waits to have made, in the order
+// they would stand.
+QVector<double> maniglieNonFatte(const QGraphicsItem* item)
+{
+    const int tipo = item->type();
+    if (tipo == tipoDi(TipoElemento::CustomLineItem) || tipo == tipoDi(TipoElemento::Tsetto)
+        || tipo == tipoDi(TipoElemento::Tfondrec)) {
+        const auto* l = static_cast<const CustomLineItem*>(item);
+        if (!l->maniglieAttese())
+            return {};
+        QVector<double> z(l->selectionPolygon.size(), CustomLineItem::zManiglie);
+        z << CustomLineItem::zManiglieEstremi << CustomLineItem::zManiglieEstremi;
+        return z;
+    }
+    if (tipo == tipoDi(TipoElemento::CustomPolygonItem) || tipo == tipoDi(TipoElemento::TPolCar)) {
+        const auto* p = static_cast<const CustomPolygonItem*>(item);
+        if (!p->maniglieAttese())
+            return {};
+        return QVector<double>(qMin(p->polygon().size(), CustomPolygonItem::massimoManiglie), 0.0);
+    }
+    return {};
 }
 
 }  // namespace
@@ -139,9 +164,21 @@ void CSerialize::serializeGraphics(QGraphicsItem* item, QDataStream& out)
     out << qint32(item->type());
     SerializeTypeOut(item, out);
     const QList<QGraphicsItem*> figli = childVisibleItems(item);
-    out << qint32(figli.size());
-    for (QGraphicsItem* figlio : figli)
+    // Grips not made yet are written where they would stand among the
+    // children (by z value, before a later child of the same value): the
+    // file does not depend on what the editor has needed so far.
+    const QVector<double> maniglie = maniglieNonFatte(item);
+    out << qint32(figli.size() + maniglie.size());
+    int k = 0;
+    const auto scriviManiglie = [&](double finoA) {
+        for (; k < maniglie.size() && maniglie.at(k) <= finoA; ++k)
+            out << qint32(tipoDi(TipoElemento::rectHandle)) << qint32(0);
+    };
+    for (QGraphicsItem* figlio : figli) {
+        scriviManiglie(figlio->zValue());
         serializeGraphics(figlio, out);
+    }
+    scriviManiglie(std::numeric_limits<double>::infinity());
 }
 
 bool CSerialize::saveGraphics(QString fileName, MainWindow* w)

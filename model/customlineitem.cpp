@@ -25,10 +25,6 @@ namespace {
 constexpr double toleranzaEstremo = 10.0;
 constexpr int modoSelezione = 1;
 constexpr int modoLetturaFile = 12;
-constexpr double zManiglie = 1000.0;
-// At the usual zoom an end grip covers the corner grips beside it: a press
-// there takes the end, and the corners are reached by zooming in.
-constexpr double zManiglieEstremi = zManiglie + 1.0;
 
 bool vicino(QPointF q, QPointF estremo)
 {
@@ -121,36 +117,61 @@ void CustomLineItem::updateSelectionPolygon()
 
 void CustomLineItem::addHandles()
 {
-    // Grips and label are made whole before they join this item: a flag
-    // such as ItemIgnoresTransformations set on an item already in a scene
-    // makes the scene's index look for it among all the items not yet
-    // indexed, which turns a project's rebuild quadratic.
-    const auto aggiungi = [this](QGraphicsItem* figlio) { figlio->setParentItem(this); };
-    const QLineF asse = line();
-    auto* h0 = new rectHandle(0, asse.p1(), nullptr);
-    h0->setZValue(zManiglieEstremi);
-    aggiungi(h0);
-    auto* h1 = new rectHandle(1, asse.p2(), nullptr);
-    h1->setZValue(zManiglieEstremi);
-    aggiungi(h1);
-    for (int k = 0; k < selectionPolygon.size(); ++k) {
-        auto* h = new rectHandle(static_cast<unsigned short>(k + 2), selectionPolygon.at(k), nullptr);
-        h->setZValue(zManiglie);
-        aggiungi(h);
-    }
+    aggiungiManiglie();
+    aggiungiEtichetta();
+}
 
-    if (type() == tipoDi(TipoElemento::Tsetto) || type() == tipoDi(TipoElemento::Tfondrec)) {
-        // Only walls and strips carry a name; the derived class fills it in.
-        auto* etichetta = new LabelItem(nullptr);
-        etichetta->setPlainText(nomeEtichetta());
-        const QRectF r = etichetta->boundingRect();
-        etichetta->setPos(asse.center() - QPointF(r.width() / 2, r.height() / 2));
-        aggiungi(etichetta);
-        // The flag setNome applies: the renumbering of a new wall runs before
-        // its label exists.
-        etichetta->setVisible(type() == tipoDi(TipoElemento::Tfondrec) ? vediNumeriFondazioniDi(this)
-                                                                      : vediNumeriSettiDi(this));
-    }
+// Grips and label are made whole before they join this item: a flag such as
+// ItemIgnoresTransformations set on an item already in a scene makes the
+// scene's index look for it among all the items not yet indexed, which
+// turns a project's rebuild quadratic.
+bool CustomLineItem::aggiungiManiglie()
+{
+    if (m_maniglie)
+        return false;
+    m_maniglie = true;
+    m_attese = false;
+    const bool selezionabili = flags() & ItemIsSelectable;
+    const bool mobili = flags() & ItemIsMovable;
+    const auto aggiungi = [this, selezionabili, mobili](rectHandle* h, double z) {
+        h->setZValue(z);
+        h->setFlag(ItemIsSelectable, selezionabili);
+        h->setFlag(ItemIsMovable, mobili);
+        h->setParentItem(this);
+    };
+    const QLineF asse = line();
+    aggiungi(new rectHandle(0, asse.p1(), nullptr), zManiglieEstremi);
+    aggiungi(new rectHandle(1, asse.p2(), nullptr), zManiglieEstremi);
+    for (int k = 0; k < selectionPolygon.size(); ++k)
+        aggiungi(new rectHandle(static_cast<unsigned short>(k + 2), selectionPolygon.at(k), nullptr), zManiglie);
+    return true;
+}
+
+void CustomLineItem::togliManiglie()
+{
+    for (QGraphicsItem* figlio : childItems())
+        if (eDiTipo(figlio, TipoElemento::rectHandle))
+            delete figlio;
+    m_maniglie = false;
+    m_attese = true;
+}
+
+void CustomLineItem::aggiungiEtichetta()
+{
+    m_attese = !m_maniglie;
+    if (type() != tipoDi(TipoElemento::Tsetto) && type() != tipoDi(TipoElemento::Tfondrec))
+        return;
+    // Only walls and strips carry a name; the derived class fills it in.
+    const QLineF asse = line();
+    auto* etichetta = new LabelItem(nullptr);
+    etichetta->setPlainText(nomeEtichetta());
+    const QRectF r = etichetta->boundingRect();
+    etichetta->setPos(asse.center() - QPointF(r.width() / 2, r.height() / 2));
+    etichetta->setParentItem(this);
+    // The flag setNome applies: the renumbering of a new wall runs before
+    // its label exists.
+    etichetta->setVisible(type() == tipoDi(TipoElemento::Tfondrec) ? vediNumeriFondazioniDi(this)
+                                                                  : vediNumeriSettiDi(this));
 }
 
 QString CustomLineItem::nomeEtichetta() const
@@ -330,6 +351,6 @@ QDataStream& operator>>(QDataStream& s, CustomLineItem& l)
     l.setPos(posizione);
     l.semiLarghezza = semi;
     l.createSelectionPolygon();
-    l.addHandles();
+    l.aggiungiEtichetta();
     return s;
 }

@@ -29,8 +29,21 @@ public:
     // The same outline without marking, then grips and label follow it.
     void updateSelectionPolygon();
     // Grips 0 and 1 on the ends, 2 to 5 on the corners; for a wall or strip
-    // also its name label. Each call adds a new set: call once per item.
+    // also its name label. Each call adds a new label: call once per item.
     void addHandles();
+    // The name label (walls and strips; once per item), the grips left
+    // for the editor to make when it needs them: what a project read or
+    // copied whole gets.
+    void aggiungiEtichetta();
+    // The grips, when the item has none; true when they were made. They
+    // take the item's own selectable and movable flags, as the editor's
+    // mode last gave them.
+    bool aggiungiManiglie();
+    // The grips go (made near the pointer, no longer needed).
+    void togliManiglie();
+    // True while the grips wait to be made: after aggiungiEtichetta, or
+    // once togliManiglie took them back.
+    bool maniglieAttese() const { return m_attese; }
 
     // Grip edits: 0 first end, 1 second end, otherwise only the outline.
     void updateCustomItem(int index, QPointF p);
@@ -46,6 +59,12 @@ public:
     virtual void aggiustaLineaPerp(int corner, QPointF p);
     // End grip dragged with Shift: the end slides along the axis.
     virtual void aggiustaLineaPerpSpessoreCostante(int end, QPointF p);
+
+    // Grips stand above the element; at the usual zoom an end grip covers
+    // the corner grips beside it: a press there takes the end, and the
+    // corners are reached by zooming in.
+    static constexpr double zManiglie = 1000.0;
+    static constexpr double zManiglieEstremi = zManiglie + 1.0;
 
     int puntoTrascinato = 0;  // 0 none, 1 first end, 2 second end
     QPolygonF selectionPolygon;
@@ -65,9 +84,13 @@ protected:
     virtual void dopoModificaAsse();
     // Axis and half-width set together, then the outline follows.
     void applicaGeometria(const QLineF& asse, double semiLarghezza);
+
+private:
+    bool m_maniglie = false;
+    bool m_attese = false;
 };
 
 // The free line's record of the project file: axis, position, half-width.
-// The reader builds the outline (centred) and the grips.
+// The reader builds the outline (centred); the grips wait for the editor.
 QDataStream& operator<<(QDataStream& s, const CustomLineItem& l);
 QDataStream& operator>>(QDataStream& s, CustomLineItem& l);

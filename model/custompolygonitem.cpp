@@ -106,16 +106,46 @@ void CustomPolygonItem::BaricentroPol(double& x, double& y, double& area) const
 
 void CustomPolygonItem::addHandles()
 {
+    aggiungiManiglie();
+    aggiungiEtichetta();
+}
+
+bool CustomPolygonItem::aggiungiManiglie()
+{
+    if (m_maniglie)
+        return false;
+    m_maniglie = true;
+    m_attese = false;
     const QPolygonF poli = polygon();
-    // Grip indices are 16 bits wide.
-    const int n = qMin(poli.size(), 65536);
+    const int n = qMin(poli.size(), massimoManiglie);
+    const bool selezionabili = flags() & ItemIsSelectable;
+    const bool mobili = flags() & ItemIsMovable;
     // Made whole before joining this item, as the grips of a line (the
     // scene's index would otherwise search its pending items per flag).
-    for (int k = 0; k < n; ++k)
-        (new rectHandle(static_cast<unsigned short>(k), poli.at(k), nullptr))->setParentItem(this);
+    for (int k = 0; k < n; ++k) {
+        auto* h = new rectHandle(static_cast<unsigned short>(k), poli.at(k), nullptr);
+        h->setFlag(ItemIsSelectable, selezionabili);
+        h->setFlag(ItemIsMovable, mobili);
+        h->setParentItem(this);
+    }
+    return true;
+}
 
+void CustomPolygonItem::togliManiglie()
+{
+    for (QGraphicsItem* figlio : childItems())
+        if (eDiTipo(figlio, TipoElemento::rectHandle))
+            delete figlio;
+    m_maniglie = false;
+    m_attese = true;
+}
+
+void CustomPolygonItem::aggiungiEtichetta()
+{
+    m_attese = !m_maniglie;
     if (type() != tipoDi(TipoElemento::TPolCar))
         return;
+    const QPolygonF poli = polygon();
     auto* etichetta = new LabelItem(static_cast<TPolCar*>(this)->nome, nullptr);
     const BaricentroArea b = baricentroPoligono(poli);
     etichetta->setPos(b.baricentro);
@@ -196,6 +226,6 @@ QDataStream& operator>>(QDataStream& s, CustomPolygonItem& p)
     // The outline stored beside the polygon is a copy of it; rebuilding it
     // keeps hit tests on the drawn polygon even for a damaged record.
     p.createSelectionPolygon();
-    p.addHandles();
+    p.aggiungiEtichetta();
     return s;
 }

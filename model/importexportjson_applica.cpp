@@ -99,7 +99,7 @@ void costruisciSetto(Tsetto& s, const ProgettoJson::Setto& d)
     s.semiLarghezza = d.semiLarghezza;
     s.setLine(QLineF(s.mapFromScene(d.estremo1), s.mapFromScene(d.estremo2)));
     s.createSelectionPolygon();
-    s.addHandles();
+    s.aggiungiEtichetta();
 }
 
 void costruisciCarico(TPolCar& c, const ProgettoJson::Carico& d)
@@ -113,7 +113,7 @@ void costruisciCarico(TPolCar& c, const ProgettoJson::Carico& d)
     c.Descrizione = d.Descrizione;
     c.setPolygon(c.mapFromScene(d.vertici));
     c.createSelectionPolygon();
-    c.addHandles();
+    c.aggiungiEtichetta();
 }
 
 }  // namespace

@@ -164,6 +164,6 @@ QDataStream& operator>>(QDataStream& s, TPolCar& p)
     p.Descrizione = descrizione;
     p.psiSisma = psiS;
     p.psiVento = psiV;
-    p.addHandles();
+    p.aggiungiEtichetta();
     return s;
 }

@@ -129,7 +129,7 @@ void DialogCopiaPiano::CopiaPiano(int origin, int destination)
         nuovo->createSelectionPolygon();
         finestra->undoStack->push(new AddCommand(nuovo, scene, destinazione));
         scene->NumeraSetti();
-        nuovo->addHandles();
+        nuovo->aggiungiEtichetta();
 
         for (QGraphicsItem* f : s->childItems()) {
             if (!eDiTipo(f, TipoElemento::TPolCar) || eCancellato(f))
@@ -139,7 +139,7 @@ void DialogCopiaPiano::CopiaPiano(int origin, int destination)
             carico->createSelectionPolygon();
             copiaCarichi(carico, *c);
             scene->NumeraCarichi();
-            carico->addHandles();
+            carico->aggiungiEtichetta();
         }
     }
     finestra->undoStack->endMacro();

@@ -336,7 +336,7 @@ void TabellaElementiDialog::on_buttonBox_accepted()
     if (!creati.isEmpty()) {
         numera();
         for (Tsetto* e : qAsConst(creati))
-            e->addHandles();
+            e->aggiungiEtichetta();
     }
     if (!daCancellare.isEmpty())
         mainWindow->undoStack->push(new DeleteCommand(scene, daCancellare));

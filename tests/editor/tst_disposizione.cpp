@@ -529,8 +529,14 @@ void TestDisposizione::poligoniDopoLaLettura()
     w->scene->CalcolaPoligoni();
     QCOMPARE(vivo->selectionPolygon.size(), 4);
     QCOMPARE(vivo->selectionPolygon.boundingRect(), QRectF(0, -15, 200, 30));
+    // Labels now, grips when the editor first needs them.
+    QCOMPARE(vivo->childItems().size(), 1 + 1);
+    QVERIFY(vivo->maniglieAttese());
+    QVERIFY(vivo->aggiungiManiglie());
     QCOMPARE(vivo->childItems().size(), 1 + 6 + 1);
     QCOMPARE(striscia->selectionPolygon.size(), 4);
+    QCOMPARE(striscia->childItems().size(), 1);
+    QVERIFY(striscia->aggiungiManiglie());
     QCOMPARE(striscia->childItems().size(), 6 + 1);
     QVERIFY(morto->selectionPolygon.isEmpty());
     QVERIFY(morto->childItems().isEmpty());

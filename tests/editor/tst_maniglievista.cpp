@@ -12,6 +12,7 @@
 #include "editor/recthandle.h"
 #include "editor/scene.h"
 #include "model/cameraitem.h"
+#include "model/dxfgraphicsitem.h"
 #include "model/customgraphicfloor.h"
 #include "model/labelitem.h"
 #include "model/tfondrec.h"
@@ -105,6 +106,9 @@ private slots:
     void coordinateDigitate();
     void dialogoAnnullato_data();
     void dialogoAnnullato();
+    void maniglieFatteAlBisogno_data();
+    void maniglieFatteAlBisogno();
+    void maniglieDellaSelezione();
 
 private:
     Tsetto* setto(QLineF asse, double spessore = 30.0);
@@ -367,3 +371,107 @@ void TestManiglieVista::dialogoAnnullato()
 
 PILASTRIX_TEST_MAIN(TestManiglieVista)
 #include "tst_maniglievista.moc"
+
+void TestManiglieVista::maniglieFatteAlBisogno_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::newRow("setto") << QStringLiteral("setto");
+    QTest::newRow("carico") << QStringLiteral("carico");
+    QTest::newRow("linea importata") << QStringLiteral("dxf");
+}
+
+// An element as a project file gives it back, label and no grips: the
+// pointer near it makes them, snapping and dragging take them as grips made
+// with the element, and they go once the pointer leaves unless one was
+// picked.
+void TestManiglieVista::maniglieFatteAlBisogno()
+{
+    QFETCH(QString, tipo);
+    QGraphicsItem* e = nullptr;
+    QPointF punto;
+    int indice = 0;
+    if (tipo == QLatin1String("setto")) {
+        auto* m = new Tsetto(QLineF(0, 0, 400, 0), w->piano(0));
+        m->createSelectionPolygon();
+        m->aggiungiEtichetta();
+        m->aggiornaGeometria();
+        e = m;
+        punto = QPointF(400, 0);
+        indice = 1;
+    } else if (tipo == QLatin1String("carico")) {
+        Tsetto* m = setto(QLineF(0, 0, 400, 0));
+        auto* c = new TPolCar(QPolygonF(QRectF(0, -300, 400, 200)), m);
+        c->createSelectionPolygon();
+        c->aggiungiEtichetta();
+        e = c;
+        punto = QPointF(400, -100);
+        indice = 2;
+    } else {
+        auto* livello = new DXFGraphicsItem(w->piano(0));
+        e = new QGraphicsLineItem(QLineF(0, -500, 300, -500), livello);
+        punto = QPointF(300, -500);
+        indice = 1;
+    }
+    w->scene->makeItemsControllable(true);
+    centra(punto);
+    QVERIFY(!maniglia(e, indice));
+
+    puntatore->muovi(punto + QPointF(2, 1));
+    rectHandle* h = maniglia(e, indice);
+    QVERIFY(h);
+    QCOMPARE(h->scenePos(), punto);
+    QCOMPARE(w->scene->aggiustaPunto(punto + QPointF(1, -1)), punto);
+    // Made whole, with the flags the mode gave the element.
+    QCOMPARE(bool(h->flags() & QGraphicsItem::ItemIsSelectable), bool(e->flags() & QGraphicsItem::ItemIsSelectable));
+
+    // Far from every element: taken back, and made again when needed.
+    puntatore->muovi(punto + QPointF(-2000, -2000));
+    QVERIFY(!maniglia(e, indice));
+    QCOMPARE(w->scene->aggiustaPunto(punto + QPointF(1, -1)), punto);
+    QVERIFY(maniglia(e, indice));
+    puntatore->muovi(punto + QPointF(-2, 1));
+    puntatore->muovi(punto + QPointF(-2000, -2000));
+    QVERIFY(!maniglia(e, indice));
+    if (tipo == QLatin1String("dxf"))
+        return;
+
+    // A drag of a grip made by the press itself, then a click elsewhere:
+    // the grip picked stays for the history that holds it.
+    puntatore->muovi(punto);
+    const Forma prima = formaDi(e);
+    puntatore->trascina(punto, punto + QPointF(100, -100));
+    h = maniglia(e, indice);
+    QVERIFY(h);
+    QVERIFY(h->isSelected());
+    QVERIFY(!differenza(prima, formaDi(e)).isEmpty());
+    puntatore->clic(punto + QPointF(-2000, -2000));
+    puntatore->muovi(punto + QPointF(-2100, -2000));
+    QCOMPARE(maniglia(e, indice), h);
+    w->undoStack->undo();
+    QVERIFY2(differenza(formaDi(e), prima).isEmpty(), qPrintable(differenza(formaDi(e), prima)));
+}
+
+// A selected element shows its grips; they are not the pointer's to take
+// back.
+void TestManiglieVista::maniglieDellaSelezione()
+{
+    auto* m = new Tsetto(QLineF(0, 0, 400, 0), w->piano(0));
+    m->createSelectionPolygon();
+    m->aggiungiEtichetta();
+    w->scene->makeItemsControllable(true);
+    QCOMPARE(m->childItems().size(), 1);
+    m->setSelected(true);
+    QCOMPARE(m->childItems().size(), 7);
+    for (int i = 0; i < 6; ++i) {
+        QVERIFY(maniglia(m, i));
+        QVERIFY(!maniglia(m, i)->delPuntatore);
+    }
+    centra(QPointF(400, 0));
+    puntatore->muovi(QPointF(400, 0));
+    puntatore->muovi(QPointF(-2000, -2000));
+    QCOMPARE(m->childItems().size(), 7);
+    // Selected again: no second set.
+    m->setSelected(false);
+    m->setSelected(true);
+    QCOMPARE(m->childItems().size(), 7);
+}

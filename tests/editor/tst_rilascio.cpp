@@ -44,6 +44,8 @@ private slots:
     void doppioClicNonPerdeIlComandoPrecedente_data();
     void doppioClicNonPerdeIlComandoPrecedente();
     void doppioClicSuSetto();
+    void nuovoSettoAnnullato_data();
+    void nuovoSettoAnnullato();
     void doppioClicSuCarico_data();
     void doppioClicSuCarico();
     void doppioClicSuManiglia();
@@ -231,6 +233,36 @@ void TestRilascio::doppioClicSuSetto()
     QCOMPARE(m->line().length(), 200.0);
     w->undoStack->undo();
     QCOMPARE(m->line().length(), 400.0);
+}
+
+void TestRilascio::nuovoSettoAnnullato_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<bool>("segni");
+    QTest::newRow("setto, documento intatto") << int(Scene::Setti) << false;
+    QTest::newRow("setto, documento modificato") << int(Scene::Setti) << true;
+    QTest::newRow("fondazione, documento intatto") << int(Scene::Fondazioni) << false;
+}
+
+// A wall drawn and then cancelled in its dialog leaves the document and the
+// results as the press found them.
+void TestRilascio::nuovoSettoAnnullato()
+{
+    QFETCH(int, modo);
+    QFETCH(bool, segni);
+    CatturaDialoghi dialoghi(CatturaDialoghi::annulla);
+    w->scene->setMode(Scene::Mode(modo));
+    w->setWindowModified(segni);
+    w->daRicalcolare = segni;
+    const int figli = w->piano(0)->childItems().size() + w->pianoFondazioni->childItems().size();
+
+    puntatore->trascina(QPointF(0, 0), QPointF(400, 0));
+
+    QCOMPARE(dialoghi.quanti(), 1);
+    QCOMPARE(w->isWindowModified(), segni);
+    QCOMPARE(w->daRicalcolare, segni);
+    QCOMPARE(w->undoStack->index(), 0);
+    QCOMPARE(w->piano(0)->childItems().size() + w->pianoFondazioni->childItems().size(), figli);
 }
 
 void TestRilascio::doppioClicSuCarico_data()

@@ -597,7 +597,11 @@ void TestCSerialize::andataERitorno()
     QCOMPARE(setto->ForzaSuperioreSpingente, 0.5);
     QCOMPARE(setto->classeColore, 5);
     QCOMPARE(setto->selectionPolygon.size(), 4);
+    // The grips come with the first selection.
+    QCOMPARE(figli<QGraphicsItem>(setto, tipo(TipoElemento::rectHandle)).size(), 0);
+    setto->setSelected(true);
     QCOMPARE(figli<QGraphicsItem>(setto, tipo(TipoElemento::rectHandle)).size(), 6);
+    setto->setSelected(false);
     QCOMPARE(figli<QGraphicsItem>(setto, tipo(TipoElemento::LabelItem)).size(), 1);
 
     const auto carichi = figli<TPolCar>(setto, tipo(TipoElemento::TPolCar));

@@ -434,6 +434,10 @@ void TestCustomLineItem::record()
     QCOMPARE(letta.pos(), QPointF(5, 6));
     QCOMPARE(letta.semiLarghezza, 12.5);
     QVERIFY(uguali(letta.selectionPolygon, contornoLinea(QLineF(1, 2, 3, 4), 12.5, LatoContorno::Centro)));
+    // The grips come when the editor first needs them.
+    QVERIFY(maniglie(&letta).isEmpty());
+    QVERIFY(letta.maniglieAttese());
+    QVERIFY(letta.aggiungiManiglie());
     QCOMPARE(maniglie(&letta).size(), 6);
 }
 

@@ -589,7 +589,11 @@ void TestImportExportJSON::asse()
     // In select mode the outline is centred and the items can be picked.
     QCOMPARE(s->selectionPolygon, contornoLinea(s->line(), 15.0, LatoContorno::Centro));
     QVERIFY(s->flags() & QGraphicsItem::ItemIsSelectable);
+    // The grips come with the first selection.
+    QCOMPARE(figliDi<QGraphicsItem>(s, TipoElemento::rectHandle).size(), 0);
+    s->setSelected(true);
     QCOMPARE(figliDi<QGraphicsItem>(s, TipoElemento::rectHandle).size(), 6);
+    s->setSelected(false);
     QCOMPARE(figliDi<QGraphicsItem>(s, TipoElemento::LabelItem).size(), 1);
     if (fondazione) {
         // A strip keeps what the empty constructor gave it, and no name.
@@ -684,7 +688,11 @@ void TestImportExportJSON::carico()
     QCOMPARE(c->Descrizione, QStringLiteral("Solaio"));
     QCOMPARE(c->zValue(), -1000.0);
     QCOMPARE(c->nome, QStringLiteral("(1-1)"));
+    QCOMPARE(figliDi<QGraphicsItem>(c, TipoElemento::rectHandle).size(), 0);
+    b.w.scene->makeItemsControllable(true);
+    c->setSelected(true);
     QCOMPARE(figliDi<QGraphicsItem>(c, TipoElemento::rectHandle).size(), vertici.size());
+    c->setSelected(false);
     QCOMPARE(figliDi<QGraphicsItem>(c, TipoElemento::LabelItem).size(), 1);
 }
 

@@ -460,6 +460,9 @@ void TestTPolCar::recordPoligono()
     QCOMPARE(letto.polygon(), triangolo);
     QCOMPARE(letto.selectionPolygon, triangolo);
     QCOMPARE(letto.pos(), QPointF(10, 20));
+    // The grips come when the editor first needs them.
+    QVERIFY(maniglie(&letto).isEmpty());
+    QVERIFY(letto.aggiungiManiglie());
     QCOMPARE(maniglie(&letto).size(), 3);
     QVERIFY(etichette(&letto).isEmpty());
 }
@@ -497,6 +500,8 @@ void TestTPolCar::recordCarico()
     QCOMPARE(letto->psiVento, 0.6);
     QVERIFY(letto->nome.isEmpty());
 
+    QVERIFY(maniglie(letto).isEmpty());
+    QVERIFY(letto->aggiungiManiglie());
     const QList<rectHandle*> m = maniglie(letto);
     QCOMPARE(m.size(), 3);
     for (rectHandle* h : m)

@@ -119,6 +119,10 @@ void TestDialogCopiaPiano::okSenzaToccareCopiaIlPrimoPianoSuSeStesso()
     QCOMPARE(copia->PrPermanente, 1.5);
     QVERIFY(copia->esterno);
     QCOMPARE(copia->angolo, s->angolo);
+    // The grips come when the editor first needs them.
+    QCOMPARE(figliDiTipo(copia, TipoElemento::rectHandle), 0);
+    QVERIFY(copia->maniglieAttese());
+    QVERIFY(const_cast<Tsetto*>(copia)->aggiungiManiglie());
     QCOMPARE(figliDiTipo(copia, TipoElemento::rectHandle), 6);
     QCOMPARE(figliDiTipo(copia, TipoElemento::LabelItem), 1);
 
@@ -136,6 +140,9 @@ void TestDialogCopiaPiano::okSenzaToccareCopiaIlPrimoPianoSuSeStesso()
     QCOMPARE(c->CarichiEser, 0.3);
     QCOMPARE(c->nome, QStringLiteral("(1-2)"));
     QCOMPARE(spostato->nome, QStringLiteral("(1-1)"));
+    QCOMPARE(figliDiTipo(c, TipoElemento::rectHandle), 0);
+    QVERIFY(c->maniglieAttese());
+    QVERIFY(const_cast<TPolCar*>(c)->aggiungiManiglie());
     QCOMPARE(figliDiTipo(c, TipoElemento::rectHandle), 4);
     QVERIFY(w->isWindowModified() && w->daRicalcolare);
 

@@ -303,6 +303,10 @@ void TestTabelle::aggiungiEOk()
     QCOMPARE(nuovo->vincolo, 2);
     QVERIFY(nuovo->esterno);
     QCOMPARE(nuovo->nome, QStringLiteral("1-2"));
+    // The grips come when the editor first needs them.
+    QCOMPARE(figliDiTipo(nuovo, TipoElemento::rectHandle), 0);
+    QVERIFY(nuovo->maniglieAttese());
+    QVERIFY(nuovo->aggiungiManiglie());
     QCOMPARE(figliDiTipo(nuovo, TipoElemento::rectHandle), 6);
     QCOMPARE(figliDiTipo(nuovo, TipoElemento::LabelItem), 1);
     const Contenuto c = contenuto(w->undoStack->command(0));
