@@ -3,7 +3,7 @@
 // building of the same size, "Vedi i dati", the DXF export, painting the
 // current floor into an image, closing the window, "Relazione" and
 // "Ricalcola". The project timed is the generated building as it comes back
-// from a file, grips and labels included, recalculated. Every operation runs
+// from a file, labels included (grips wait for the pointer), recalculated. Every operation runs
 // at 2,000 and at 20,000 walls and must stay linear: the larger building at
 // most 12 times the smaller.
 //
