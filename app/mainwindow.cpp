@@ -200,6 +200,10 @@ MainWindow::~MainWindow()
 {
     // What goes from here on may still write the mark; the floors may be gone.
     daRicalcolare.quandoCambia({});
+    // Items still waiting for the scene's first polish are each looked for
+    // among all the others when they go: polish them now, in one pass.
+    if (scene)
+        QCoreApplication::sendPostedEvents(scene, QEvent::MetaCall);
     // The stack announces its texts once more while it goes: let it go
     // while the actions that show them are still there.
     delete undoStack;
