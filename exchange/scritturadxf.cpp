@@ -17,19 +17,6 @@ namespace {
 
 constexpr double gradiPerRadiante = 57.29577951308232;
 
-bool reale(int c)
-{
-    return (c >= 10 && c <= 59) || (c >= 110 && c <= 149) || (c >= 210 && c <= 239) || (c >= 460 && c <= 469)
-           || (c >= 1010 && c <= 1059);
-}
-
-bool intero(int c)
-{
-    return (c >= 60 && c <= 99) || (c >= 160 && c <= 179) || (c >= 270 && c <= 299) || (c >= 370 && c <= 389)
-           || (c >= 400 && c <= 409) || (c >= 420 && c <= 429) || (c >= 440 && c <= 459)
-           || (c >= 1060 && c <= 1071);
-}
-
 int larghezzaIntera(int c)
 {
     if (c >= 290 && c <= 299)

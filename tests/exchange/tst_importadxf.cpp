@@ -597,7 +597,7 @@ void TestImportaDxf::copieDanneggiateCostruite()
     QElapsedTimer tempo;
     tempo.start();
     int costruite = 0;
-    for (const QString nome : {QStringLiteral("r2000.dxf"), QStringLiteral("r2018.dxf"), QStringLiteral("r12.dxf")}) {
+    for (const QString& nome : {QStringLiteral("r2000.dxf"), QStringLiteral("r2018.dxf"), QStringLiteral("r12.dxf")}) {
         QFile f(fixture(nome));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray originale = f.readAll();

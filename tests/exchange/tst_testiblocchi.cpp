@@ -717,7 +717,7 @@ void TestTestiBlocchi::copieDanneggiate()
     QElapsedTimer tempo;
     tempo.start();
     int costruite = 0;
-    for (const QString nome : {QStringLiteral("testi_blocchi.dxf"), QStringLiteral("blocco_ricorsivo.dxf"),
+    for (const QString& nome : {QStringLiteral("testi_blocchi.dxf"), QStringLiteral("blocco_ricorsivo.dxf"),
                                QStringLiteral("pianta_architettonica.dxf"), QStringLiteral("blocchi_doppi.dxf")}) {
         QFile f(fixture(nome));
         QVERIFY(f.open(QIODevice::ReadOnly));

@@ -62,14 +62,6 @@ QStringList testi(const QTreeWidgetItem* r)
     return t;
 }
 
-int figliDiTipo(const QGraphicsItem* item, TipoElemento tipo)
-{
-    int n = 0;
-    for (const QGraphicsItem* f : item->childItems())
-        n += eDiTipo(f, tipo);
-    return n;
-}
-
 }  // namespace
 
 // Floors: A live without walls, B with two live walls (the first carrying a
