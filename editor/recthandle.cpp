@@ -164,3 +164,17 @@ void rectHandle::rimodellaGenitore(QPointF p)
         setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
     }
 }
+
+void attaccaManiglia(rectHandle* maniglia, QGraphicsItem* proprietario)
+{
+    maniglia->setFlag(QGraphicsItem::ItemIsSelectable, proprietario->flags() & QGraphicsItem::ItemIsSelectable);
+    maniglia->setFlag(QGraphicsItem::ItemIsMovable, proprietario->flags() & QGraphicsItem::ItemIsMovable);
+    maniglia->setParentItem(proprietario);
+}
+
+void eliminaManiglie(QGraphicsItem* proprietario)
+{
+    for (QGraphicsItem* figlio : proprietario->childItems())
+        if (eDiTipo(figlio, TipoElemento::rectHandle))
+            delete figlio;
+}

@@ -35,3 +35,11 @@ protected:
 private:
     void rimodellaGenitore(QPointF posizione);
 };
+
+// A grip is made whole before it joins its owner: a flag set on an item
+// already in a scene makes the scene's index look for it among all the
+// items not yet indexed. It takes the owner's selectable and movable flags,
+// as switching mode gives every grip.
+void attaccaManiglia(rectHandle* maniglia, QGraphicsItem* proprietario);
+// Deletes the owner's grips, and nothing else of its children.
+void eliminaManiglie(QGraphicsItem* proprietario);

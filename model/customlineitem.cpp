@@ -121,23 +121,15 @@ void CustomLineItem::addHandles()
     aggiungiEtichetta();
 }
 
-// Grips and label are made whole before they join this item: a flag such as
-// ItemIgnoresTransformations set on an item already in a scene makes the
-// scene's index look for it among all the items not yet indexed, which
-// turns a project's rebuild quadratic.
 bool CustomLineItem::aggiungiManiglie()
 {
     if (m_maniglie)
         return false;
     m_maniglie = true;
     m_attese = false;
-    const bool selezionabili = flags() & ItemIsSelectable;
-    const bool mobili = flags() & ItemIsMovable;
-    const auto aggiungi = [this, selezionabili, mobili](rectHandle* h, double z) {
+    const auto aggiungi = [this](rectHandle* h, double z) {
         h->setZValue(z);
-        h->setFlag(ItemIsSelectable, selezionabili);
-        h->setFlag(ItemIsMovable, mobili);
-        h->setParentItem(this);
+        attaccaManiglia(h, this);
     };
     const QLineF asse = line();
     aggiungi(new rectHandle(0, asse.p1(), nullptr), zManiglieEstremi);
@@ -149,9 +141,7 @@ bool CustomLineItem::aggiungiManiglie()
 
 void CustomLineItem::togliManiglie()
 {
-    for (QGraphicsItem* figlio : childItems())
-        if (eDiTipo(figlio, TipoElemento::rectHandle))
-            delete figlio;
+    eliminaManiglie(this);
     m_maniglie = false;
     m_attese = true;
 }

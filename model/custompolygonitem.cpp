@@ -118,24 +118,14 @@ bool CustomPolygonItem::aggiungiManiglie()
     m_attese = false;
     const QPolygonF poli = polygon();
     const int n = qMin(poli.size(), massimoManiglie);
-    const bool selezionabili = flags() & ItemIsSelectable;
-    const bool mobili = flags() & ItemIsMovable;
-    // Made whole before joining this item, as the grips of a line (the
-    // scene's index would otherwise search its pending items per flag).
-    for (int k = 0; k < n; ++k) {
-        auto* h = new rectHandle(static_cast<unsigned short>(k), poli.at(k), nullptr);
-        h->setFlag(ItemIsSelectable, selezionabili);
-        h->setFlag(ItemIsMovable, mobili);
-        h->setParentItem(this);
-    }
+    for (int k = 0; k < n; ++k)
+        attaccaManiglia(new rectHandle(static_cast<unsigned short>(k), poli.at(k), nullptr), this);
     return true;
 }
 
 void CustomPolygonItem::togliManiglie()
 {
-    for (QGraphicsItem* figlio : childItems())
-        if (eDiTipo(figlio, TipoElemento::rectHandle))
-            delete figlio;
+    eliminaManiglie(this);
     m_maniglie = false;
     m_attese = true;
 }
