@@ -23,6 +23,7 @@
 #include "catturadialoghi.h"
 #include "catturadialoghifile.h"
 #include "catturamessaggi.h"
+#include "costruzionedxf.h"
 #include "edificio.h"
 #include "exchange/anteprimadxf.h"
 #include "exchange/conversionikit.h"
@@ -30,7 +31,6 @@
 #include "exchange/dbfiller.h"
 #include "exchange/dialogexportdxfdwg.h"
 #include "exchange/esportazionedxf.h"
-#include "exchange/exprotocolextension.h"
 #include "exchange/letturadxf.h"
 #include "exchange/oddbentity.h"
 #include "exchange/scritturadxf.h"
@@ -764,18 +764,7 @@ void TestEsportaDxf::testoRiletto()
     e.piano(3.0);
     CatturaMessaggi messaggi(QMessageBox::Ok);  // the hatches are not drawn, and the box says so
     const auto letto = LetturaDxf::leggi(dati);
-    ExProtocolExtension registro;
-    registro.initialize();
-    {
-        DbDumper d(w.scene, w.piani.at(w.pianoCorrente - 1), nullptr, nullptr, QStringLiteral("riletto.dxf"), 1.0,
-                   OdString("*Model_Space"));
-        d.dump(letto.get(), 0);
-    }
-    registro.uninitialize();
-    DXFGraphicsItem* livello = nullptr;
-    for (QGraphicsItem* x : w.piani.at(w.pianoCorrente - 1)->childItems())
-        if (x->type() == QGraphicsItem::UserType + 14)
-            livello = static_cast<DXFGraphicsItem*>(x);
+    DXFGraphicsItem* livello = costruisciDisegno(w, letto.get());
     QVERIFY(livello);
     // The builder moves the drawing by the frame's offset.
     QPointF spostamento;

@@ -9,10 +9,10 @@
 
 #include "app/mainwindow.h"
 #include "catturamessaggi.h"
+#include "costruzionedxf.h"
 #include "edificio.h"
 #include "editor/scene.h"
 #include "exchange/dbdumper.h"
-#include "exchange/exprotocolextension.h"
 #include "exchange/letturadxf.h"
 #include "exchange/oddbentity.h"
 #include "model/corniceestensione.h"
@@ -56,15 +56,6 @@ QByteArray blocco(const char* nome, const QByteArray& entita)
 
 const QByteArray lineaCorta = "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n0\n";
 
-DXFGraphicsItem* ultimoLivello(CustomGraphicFloor* piano)
-{
-    DXFGraphicsItem* l = nullptr;
-    for (QGraphicsItem* f : piano->childItems())
-        if (f->type() == QGraphicsItem::UserType + 14)
-            l = static_cast<DXFGraphicsItem*>(f);
-    return l;
-}
-
 QGraphicsRectItem* cornice(DXFGraphicsItem* l)
 {
     for (QGraphicsItem* f : l->childItems())
@@ -76,14 +67,7 @@ QGraphicsRectItem* cornice(DXFGraphicsItem* l)
 void costruisci(MainWindow& w, const QByteArray& dati)
 {
     const auto db = LetturaDxf::leggi(dati);
-    ExProtocolExtension registro;
-    registro.initialize();
-    {
-        DbDumper d(w.scene, w.piani.at(w.pianoCorrente - 1), nullptr, nullptr, QStringLiteral("ostile.dxf"), 1.0,
-                   OdString("*Model_Space"));
-        d.dump(db.get(), 0);
-    }
-    registro.uninitialize();
+    costruisciDisegno(w, db.get());
 }
 
 // The invalid entries the box counts; 0 without the line.

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
 #include <QGraphicsPathItem>
@@ -20,6 +21,7 @@
 #include "catturadialoghi.h"
 #include "catturadialoghifile.h"
 #include "catturamessaggi.h"
+#include "costruzionedxf.h"
 #include "editor/dxfhandle.h"
 #include "editor/scene.h"
 #include "exchange/dbdumper.h"
@@ -79,15 +81,6 @@ QByteArray dxf(const QByteArray& entita, const QByteArray& layer = layerBase)
            + layer + "0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" + entita + "0\nENDSEC\n0\nEOF\n";
 }
 
-DXFGraphicsItem* ultimoLivello(CustomGraphicFloor* piano)
-{
-    DXFGraphicsItem* l = nullptr;
-    for (QGraphicsItem* f : piano->childItems())
-        if (f->type() == QGraphicsItem::UserType + 14)
-            l = static_cast<DXFGraphicsItem*>(f);
-    return l;
-}
-
 int livelli(CustomGraphicFloor* piano)
 {
     int n = 0;
@@ -145,15 +138,7 @@ DXFGraphicsItem* costruisci(MainWindow& w, const QByteArray& dati, double scala,
                             const char* blocco = "*Model_Space")
 {
     const auto db = LetturaDxf::leggi(dati);
-    ExProtocolExtension registro;
-    registro.initialize();
-    {
-        DbDumper d(w.scene, w.piani.at(w.pianoCorrente - 1), w.statusBar(), QCoreApplication::instance(),
-                   QStringLiteral("/disegni/pianta.dxf"), scala, OdString(blocco));
-        d.dump(db.get(), 0);
-    }
-    registro.uninitialize();
-    return ultimoLivello(w.piani.at(w.pianoCorrente - 1));
+    return costruisciDisegno(w, db.get(), scala, blocco);
 }
 
 // The first drawn item of the drawing's first layer group holding one.
@@ -651,6 +636,30 @@ QByteArray molteLinee(int n, int layer = 1)
     return dxf(e, tabella);
 }
 
+// A drawing large enough that the import steps through events.
+QString fileGrande(const QTemporaryDir& cartella)
+{
+    const QString percorso = cartella.filePath(QStringLiteral("grande.dxf"));
+    QFile f(percorso);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(molteLinee(60000));
+    return percorso;
+}
+
+// What a cancelled import leaves: nothing on the floor, no box, the project
+// as it was and the window given back whole.
+void comePrima(MainWindow& w, CustomGraphicFloor* piano, int elementi, const CatturaMessaggi& messaggi)
+{
+    QCOMPARE(livelli(piano), 0);
+    QCOMPARE(w.scene->items().size(), elementi);
+    QCOMPARE(messaggi.quanti(), 0);
+    QVERIFY(!w.isWindowModified());
+    QVERIFY(w.centralWidget()->isEnabled() && w.menuBar()->isEnabled());
+    QVERIFY(!w.statusBar()->findChild<QPushButton*>(QStringLiteral("AnnullaImportazione")));
+    QVERIFY(!OdDbEntity_Dumper::desc());
+    QVERIFY(!MainWindow::importInCorso());
+}
+
 }  // namespace
 
 void TestImportaDxf::annullaDuranteLaCostruzione()
@@ -658,11 +667,8 @@ void TestImportaDxf::annullaDuranteLaCostruzione()
     // "Annulla" beside the bar, pressed while the drawing is built: the
     // import ends, nothing joins the floor, no box, the project as it was.
     QTemporaryDir cartella;
-    const QString percorso = cartella.filePath(QStringLiteral("grande.dxf"));
-    QFile f(percorso);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(molteLinee(60000));
-    f.close();
+    const QString percorso = fileGrande(cartella);
+    QVERIFY(QFileInfo(percorso).size() > 0);
     MainWindow w;
     w.setWindowModified(false);
     CustomGraphicFloor* piano = w.piani.at(w.pianoCorrente - 1);
@@ -685,14 +691,9 @@ void TestImportaDxf::annullaDuranteLaCostruzione()
     w.ui->actionDWG_DXF->trigger();
     QVERIFY(premuto);
     QVERIFY(restoBloccato);
-    QCOMPARE(livelli(piano), 0);
-    QCOMPARE(w.scene->items().size(), prima);
-    QCOMPARE(messaggi.quanti(), 0);
-    QVERIFY(!w.isWindowModified());
-    QVERIFY(w.centralWidget()->isEnabled() && w.menuBar()->isEnabled());
-    QVERIFY(!w.statusBar()->findChild<QPushButton*>(QStringLiteral("AnnullaImportazione")));
-    QVERIFY(!OdDbEntity_Dumper::desc());
-    QVERIFY(!MainWindow::importInCorso());
+    comePrima(w, piano, prima, messaggi);
+    if (QTest::currentTestFailed())
+        return;
     // The next import runs whole.
     CatturaDialoghiFile ancora({percorso});
     dialoghi.rispondi(CatturaDialoghi::accetta);
@@ -706,11 +707,8 @@ void TestImportaDxf::annullaDuranteLaLettura()
     // never asked, nothing joins the floor, no box, the project as it was,
     // and the next import runs whole.
     QTemporaryDir cartella;
-    const QString percorso = cartella.filePath(QStringLiteral("grande.dxf"));
-    QFile f(percorso);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(molteLinee(60000));
-    f.close();
+    const QString percorso = fileGrande(cartella);
+    QVERIFY(QFileInfo(percorso).size() > 0);
     MainWindow w;
     w.setWindowModified(false);
     CustomGraphicFloor* piano = w.piani.at(w.pianoCorrente - 1);
@@ -734,14 +732,9 @@ void TestImportaDxf::annullaDuranteLaLettura()
     w.ui->actionDWG_DXF->trigger();
     QVERIFY(premuto);
     QCOMPARE(opzioni, 0);
-    QCOMPARE(livelli(piano), 0);
-    QCOMPARE(w.scene->items().size(), prima);
-    QCOMPARE(messaggi.quanti(), 0);
-    QVERIFY(!w.isWindowModified());
-    QVERIFY(w.centralWidget()->isEnabled() && w.menuBar()->isEnabled());
-    QVERIFY(!w.statusBar()->findChild<QPushButton*>(QStringLiteral("AnnullaImportazione")));
-    QVERIFY(!OdDbEntity_Dumper::desc());
-    QVERIFY(!MainWindow::importInCorso());
+    comePrima(w, piano, prima, messaggi);
+    if (QTest::currentTestFailed())
+        return;
     CatturaDialoghiFile ancora({percorso});
     w.ui->actionDWG_DXF->trigger();
     QCOMPARE(opzioni, 1);

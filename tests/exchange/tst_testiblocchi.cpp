@@ -15,6 +15,7 @@
 #include "catturadialoghi.h"
 #include "catturadialoghifile.h"
 #include "catturamessaggi.h"
+#include "costruzionedxf.h"
 #include "editor/scene.h"
 #include "exchange/dbdumper.h"
 #include "exchange/dialogparametritrasformazione.h"
@@ -82,15 +83,6 @@ QString fixture(const QString& nome)
     return QFINDTESTDATA("../data/" + nome);
 }
 
-DXFGraphicsItem* ultimoLivello(CustomGraphicFloor* piano)
-{
-    DXFGraphicsItem* l = nullptr;
-    for (QGraphicsItem* f : piano->childItems())
-        if (auto* d = dynamic_cast<DXFGraphicsItem*>(f))
-            l = d;
-    return l;
-}
-
 CustomGraphicFloor* radice(DXFGraphicsItem* l)
 {
     for (QGraphicsItem* f : l->childItems())
@@ -103,17 +95,7 @@ CustomGraphicFloor* radice(DXFGraphicsItem* l)
 DXFGraphicsItem* costruisci(MainWindow& w, const QByteArray& dati, double scala, qint64 massimo = 0)
 {
     const auto db = LetturaDxf::leggi(dati);
-    ExProtocolExtension registro;
-    registro.initialize();
-    {
-        DbDumper d(w.scene, w.piani.at(w.pianoCorrente - 1), w.statusBar(), QCoreApplication::instance(),
-                   QStringLiteral("/disegni/pianta.dxf"), scala, OdString("*Model_Space"));
-        if (massimo > 0)
-            d.impostaMassimoEntita(massimo);
-        d.dump(db.get(), 0);
-    }
-    registro.uninitialize();
-    return ultimoLivello(w.piani.at(w.pianoCorrente - 1));
+    return costruisciDisegno(w, db.get(), scala, "*Model_Space", massimo);
 }
 
 template <class T>
