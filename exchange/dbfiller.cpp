@@ -15,6 +15,7 @@
 #include <cstdio>
 
 #include "app/mainwindow.h"
+#include "exchange/misuratesto.h"
 #include "exchange/scritturadxf.h"
 #include "model/cancellabile.h"
 #include "model/cserialize.h"
@@ -203,7 +204,7 @@ DbFiller::PrimaRiga DbFiller::primaRiga(const QGraphicsTextItem& item)
     maiuscola.addText(0.0, 0.0, item.font(), QStringLiteral("H"));
     r.maiuscole = maiuscola.boundingRect().height();
     if (!(r.maiuscole > 0.0))
-        r.maiuscole = metriche.capHeight() > 0.0 ? metriche.capHeight() : 0.7 * metriche.ascent();
+        r.maiuscole = altezzaMaiuscole(metriche);
     const QTextBlock blocco = d.begin();
     const QTextLayout* layout = blocco.layout();
     if (!layout || layout->lineCount() < 1) {
