@@ -14,6 +14,7 @@
 #include "editor/snap.h"
 #include "model/customlineitem.h"
 #include "model/custompolygonitem.h"
+#include "model/lineeimportate.h"
 #include "model/tipoelemento.h"
 
 namespace {
@@ -108,8 +109,14 @@ QPointF Scene::aggiustaPunto(QPointF origPoint)
     // Grips are made when the pointer first comes near them: those of the
     // elements, lines and curves around the point, now.
     // The list is taken whole before any grip is made.
-    for (QGraphicsItem* item : items(zonaManiglie(origPoint), Qt::IntersectsItemBoundingRect, Qt::AscendingOrder))
-        maniglieSeMancano(item, true);
+    // A run of imported lines gives grips only to its lines near the point.
+    const QRectF zona = zonaManiglie(origPoint);
+    for (QGraphicsItem* item : items(zona, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder)) {
+        if (eDiTipo(item, TipoElemento::LineeImportate))
+            maniglieLineeVicine(static_cast<LineeImportate*>(item), zona);
+        else
+            maniglieSeMancano(item, true);
+    }
     const QList<QGraphicsItem*> sotto =
         items(origPoint, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, dispositivo);
     for (QGraphicsItem* item : sotto) {
@@ -201,6 +208,10 @@ bool Scene::maniglieSeMancano(QGraphicsItem* item, bool delPuntatore)
 {
     if (item == lineaCorrente || item == poligonoCorrente)
         return false;
+    // The pointer gives a run's lines their grips line by line
+    // (maniglieLineeVicine); a selection gives them all.
+    if (eDiTipo(item, TipoElemento::LineeImportate))
+        return !delPuntatore && maniglieDxfSeMancano(item);
     bool fatte = false;
     if (CustomLineItem* l = lineaDelModello(item))
         fatte = l->maniglieAttese() && l->aggiungiManiglie();
@@ -222,7 +233,13 @@ void Scene::togliManiglieLontane(const QRectF& zonaPrecedente, const QRectF& zon
     // The elements first, then their grips: the list also holds the grips
     // about to go.
     QList<QGraphicsItem*> lontani;
+    QList<LineeImportate*> serie;
     for (QGraphicsItem* item : items(zonaPrecedente, Qt::IntersectsItemBoundingRect, Qt::SortOrder(-1))) {
+        // A run still near the pointer may have lines that are not.
+        if (eDiTipo(item, TipoElemento::LineeImportate)) {
+            serie.append(static_cast<LineeImportate*>(item));
+            continue;
+        }
         if (maniglia(item) || restano.contains(item) || item->isSelected())
             continue;
         const int t = item->type();
@@ -230,6 +247,8 @@ void Scene::togliManiglieLontane(const QRectF& zonaPrecedente, const QRectF& zon
             || t == QGraphicsPathItem::Type)
             lontani.append(item);
     }
+    for (LineeImportate* linee : qAsConst(serie))
+        togliManiglieLineeLontane(linee, zona);
     for (QGraphicsItem* item : qAsConst(lontani)) {
         if (!soloManiglieDelPuntatore(item))
             continue;
@@ -247,6 +266,8 @@ void Scene::togliManiglieLontane(const QRectF& zonaPrecedente, const QRectF& zon
 
 bool Scene::maniglieDxfSeMancano(QGraphicsItem* item)
 {
+    if (eDiTipo(item, TipoElemento::LineeImportate))
+        return maniglieTutteLeLinee(static_cast<LineeImportate*>(item));
     const bool linea = item->type() == QGraphicsLineItem::Type;
     if (!linea && item->type() != QGraphicsPathItem::Type)
         return false;
@@ -275,7 +296,7 @@ void Scene::dxfLineAddHandles(QGraphicsLineItem* line)
     const QPointF punti[3] = {l.p1(), l.p2(), (l.p1() + l.p2()) / 2};
     for (unsigned short i = 0; i < 3; ++i) {
         auto* h = new dxfHandle(i, punti[i], nullptr);
-        h->setZValue(1000);
+        h->setZValue(zManiglieImportate);
         h->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
         h->setParentItem(line);
     }

@@ -6,6 +6,7 @@
 class CustomGraphicFloor;
 class CustomLineItem;
 class CustomPolygonItem;
+class LineeImportate;
 class MainWindow;
 class QFont;
 class QGraphicsLineItem;
@@ -64,6 +65,25 @@ public:
     // The grips made for the pointer near `zonaPrecedente`, on items no
     // longer near it, unselected, none of whose grips was ever selected.
     void togliManiglieLontane(const QRectF& zonaPrecedente, const QRectF& zona);
+    // The grips of the lines of a run near the pointer: a line with an end
+    // or its midpoint inside `zona` (scene coordinates) gets its three, if
+    // it has none yet; the rest of the run's lines get none. True when any
+    // were made.
+    bool maniglieLineeVicine(LineeImportate* linee, const QRectF& zona);
+    // The grips of every line of a run that has none, as a selection shows
+    // them. True when any were made.
+    bool maniglieTutteLeLinee(LineeImportate* linee);
+    // The runs in the selection are split into their lines, selected: what
+    // a drag moves, or a deletion removes, is always a line, never a run.
+    void separaSelezionate();
+    // The grips a run's lines were given for the pointer near `zonaPrecedente`,
+    // on lines no longer near it, unselected, in a run nobody selected.
+    void togliManiglieLineeLontane(LineeImportate* linee, const QRectF& zona);
+    // The run's lines become line items of their own under its group, each
+    // with the run's pen, placement, flags and selection and with the grips
+    // it had; the run goes. What the user does to one line of a drawing
+    // (pick it, move it, delete it) he does to such an item.
+    QList<QGraphicsLineItem*> separaLinee(LineeImportate* linee);
     // The scene square round a pointer position within which a grip is in
     // reach on screen.
     QRectF zonaManiglie(QPointF punto) const;
@@ -161,6 +181,13 @@ protected:
 
 private:
     double passoGriglia() const;
+    // Before a press of the select tool: the run of lines under the pointer
+    // (or whose grip is) is split into its lines, so that the press picks
+    // one line as it picks any item.
+    void separaSottoPuntatore(QPointF punto);
+    // While a rubber band is drawn: the runs it reaches are split, and the
+    // band's selection is made again over their lines.
+    void separaNellaBanda(Qt::KeyboardModifiers modificatori);
     QGraphicsView* vista() const;
 
     // The base class clears the selection while it is destroyed, after this

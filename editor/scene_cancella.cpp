@@ -24,6 +24,7 @@ void Scene::deleteSelectedElements()
     // A polygon being drawn goes first, with its own addition, so that the
     // deletion never lands between that addition and the polygon's finish.
     abbandonaGesti();
+    separaSelezionate();
     if (!mainWindow || selectedItems().isEmpty())
         return;
     mainWindow->undoStack->push(new DeleteCommand(this));

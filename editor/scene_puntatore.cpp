@@ -186,7 +186,11 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     if (poligonoCorrente && !lineaCorrente && mode != PoligoniCarico && mode != Poligono)
         abbandonaGesti();
     puntoIniziale = aggiustaPunto(event->scenePos());
+    if (mode == Selezione && event->button() == Qt::LeftButton)
+        separaSottoPuntatore(event->scenePos());
     QGraphicsScene::mousePressEvent(event);
+    if (mode == Selezione)
+        separaSelezionate();
     selezioneNonVuota = !selectedItems().isEmpty();
     // A press that pushes nothing leaves nothing for its release to withdraw.
     if (!lineaCorrente)
@@ -268,6 +272,8 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
 
+    if (mode == Selezione && (event->buttons() & Qt::LeftButton))
+        separaNellaBanda(event->modifiers());
     // Alt picks what a rubber band takes: every item it touches, or only
     // the items wholly inside it.
     if (mainWindow->graphicsView)

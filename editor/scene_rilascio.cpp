@@ -281,6 +281,7 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     const QPointF p = aggiustaPunto(event->scenePos());
     switch (mode) {
     case Selezione:
+        separaSelezionate();
         rilasciaSelezione(*this, p);
         break;
     case Setti:

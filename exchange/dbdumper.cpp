@@ -26,6 +26,7 @@
 #include "model/corniceestensione.h"
 #include "model/customgraphicfloor.h"
 #include "model/dxfgraphicsitem.h"
+#include "model/lineeimportate.h"
 #include "model/registro.h"
 #include "model/tipoelemento.h"
 
@@ -42,6 +43,8 @@ namespace {
 // apart; a drawing has a few, a few thousand at most with a colour per layer.
 QMultiHash<uint, QPen> g_penne;
 constexpr int massimoPenne = 4096;
+// The open run of each group and pen of the import under way.
+QHash<QPair<CustomGraphicFloor*, uint>, LineeImportate*> g_linee;
 
 uint impronta(const QPen& p)
 {
@@ -58,6 +61,14 @@ QPen pennaCondivisa(const QPen& penna)
     if (g_penne.size() < massimoPenne)
         g_penne.insert(h, penna);
     return penna;
+}
+
+LineeImportate* lineeDi(CustomGraphicFloor* gruppo, const QPen& penna)
+{
+    LineeImportate*& corrente = g_linee[qMakePair(gruppo, impronta(penna))];
+    if (!corrente || corrente->piena() || corrente->pen() != penna)
+        corrente = new LineeImportate(penna, gruppo);
+    return corrente;
 }
 
 namespace {
@@ -318,6 +329,7 @@ DbDumper::DbDumper(Scene* scene, CustomGraphicFloor* floor, QStatusBar* statusBa
     g_nonDisegnati = NonDisegnati();
     EstensioneDisegnabile::inizia();
     g_penne.clear();
+    g_linee.clear();
     m_barra->setTextVisible(false);
     m_barra->setObjectName(QStringLiteral("ProgressBar"));
     m_etichetta->setObjectName(QStringLiteral("StatusLabel"));
@@ -340,6 +352,7 @@ DbDumper::~DbDumper()
 {
     g_limiti.blocchiAperti.clear();
     g_penne.clear();
+    g_linee.clear();
     g_avanzamento = StatoAvanzamento();
     g_scenaImport = nullptr;
     delete m_livello;

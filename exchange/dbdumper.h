@@ -22,6 +22,7 @@ class QPushButton;
 class QStatusBar;
 class Scene;
 class DXFGraphicsItem;
+class LineeImportate;
 class OdDbBlockTableRecord;
 class OdDbPolyline;
 
@@ -93,6 +94,11 @@ extern NonDisegnati g_nonDisegnati;
 // the items of a drawing share a handful of pens rather than each holding
 // its own.
 QPen pennaCondivisa(const QPen& penna);
+
+// The run of lines of the import under way that a line of this pen joins
+// under this group: the group's last run of the pen, or a new one when
+// there is none or it is full.
+LineeImportate* lineeDi(CustomGraphicFloor* gruppo, const QPen& penna);
 
 // False for what the drawing hides: an entity marked invisible, or one on a
 // layer that is off or frozen.

@@ -1,5 +1,4 @@
 #include <QGraphicsEllipseItem>
-#include <QGraphicsLineItem>
 #include <QGraphicsPathItem>
 #include <QPainterPath>
 #include <QPen>
@@ -13,6 +12,7 @@
 #include "exchange/oddbentity.h"
 #include "exchange/oddbentity_dumper.h"
 #include "model/customgraphicfloor.h"
+#include "model/lineeimportate.h"
 
 namespace {
 
@@ -146,12 +146,8 @@ void OdDbLine_Dumper::dump(OdDbEntity* entity, int, CustomGraphicFloor* parent) 
     OdGePoint3d a, b;
     linea->getStartPoint(a);
     linea->getEndPoint(b);
-    auto* item = new QGraphicsLineItem(QLineF(mappa(a), mappa(b)), parent);
-    if (!g_scenaImport) {
-        if (Scene* s = scenaDi(parent))
-            s->dxfLineAddHandles(item);
-    }
-    item->setPen(pennaDi(entity));
+    // Its grips are made when first needed, as those of any imported line.
+    lineeDi(parent, pennaDi(entity))->aggiungi(QLineF(mappa(a), mappa(b)));
 }
 
 void OdDbPolyline_Dumper::dump(OdDbEntity* entity, int, CustomGraphicFloor* parent) const

@@ -25,6 +25,7 @@
 #include "model/custompolygonitem.h"
 #include "model/dxfgraphicsitem.h"
 #include "model/gridrect.h"
+#include "model/lineeimportate.h"
 #include "model/tgeneraliordntc_marm.h"
 #include "model/tgeneraliordnte.h"
 #include "model/tipoelemento.h"
@@ -56,9 +57,30 @@ void scriviCoda(QDataStream& out, const MainWindow& w, const QVector<CustomGraph
         out << p->interrato;
 }
 
-// The z values of the grips an element waits to have made, in the order
-// they would stand.
-QVector<double> maniglieNonFatte(const QGraphicsItem* item)
+// The grips an element waits to have made: their record type, and their z
+// values in the order they would stand.
+struct ManiglieAttese {
+    int tipo = tipoDi(TipoElemento::rectHandle);
+    QVector<double> z;
+};
+
+bool inDisegnoImportato(const QGraphicsItem* item)
+{
+    for (const QGraphicsItem* a = item->parentItem(); a; a = a->parentItem())
+        if (eDiTipo(a, TipoElemento::DXFGraphicsItem))
+            return true;
+    return false;
+}
+
+bool conManiglie(const QGraphicsItem* item, TipoElemento tipo)
+{
+    for (const QGraphicsItem* f : item->childItems())
+        if (eDiTipo(f, tipo))
+            return true;
+    return false;
+}
+
+ManiglieAttese maniglieNonFatte(const QGraphicsItem* item)
 {
     const int tipo = item->type();
     if (tipo == tipoDi(TipoElemento::CustomLineItem) || tipo == tipoDi(TipoElemento::Tsetto)
@@ -68,15 +90,41 @@ QVector<double> maniglieNonFatte(const QGraphicsItem* item)
             return {};
         QVector<double> z(l->selectionPolygon.size(), CustomLineItem::zManiglie);
         z << CustomLineItem::zManiglieEstremi << CustomLineItem::zManiglieEstremi;
-        return z;
+        return {tipoDi(TipoElemento::rectHandle), z};
     }
     if (tipo == tipoDi(TipoElemento::CustomPolygonItem) || tipo == tipoDi(TipoElemento::TPolCar)) {
         const auto* p = static_cast<const CustomPolygonItem*>(item);
         if (!p->maniglieAttese())
             return {};
-        return QVector<double>(qMin(p->polygon().size(), CustomPolygonItem::massimoManiglie), 0.0);
+        return {tipoDi(TipoElemento::rectHandle),
+                QVector<double>(qMin(p->polygon().size(), CustomPolygonItem::massimoManiglie), 0.0)};
     }
+    // A line of an imported drawing has its three snap grips, made or not.
+    if (tipo == QGraphicsLineItem::Type && !conManiglie(item, TipoElemento::dxfHandle) && inDisegnoImportato(item))
+        return {tipoDi(TipoElemento::dxfHandle), QVector<double>(3, zManiglieImportate)};
     return {};
+}
+
+// Each line of a run is written as the record of a line item of its own,
+// with the run's placement and pen and its three snap grips: the file is
+// the same whether the lines were held in runs or one by one.
+void scriviLinee(const LineeImportate& linee, QDataStream& out)
+{
+    for (const QLineF& l : linee.linee()) {
+        out << qint32(QGraphicsLineItem::Type) << l << linee.pos() << linee.pen() << linee.transform();
+        out << qint32(3);
+        for (int k = 0; k < 3; ++k)
+            out << qint32(tipoDi(TipoElemento::dxfHandle)) << qint32(0);
+    }
+}
+
+// The records of the saved children: a run counts one per line.
+qint32 recordFigli(const QList<QGraphicsItem*>& figli)
+{
+    qint64 n = 0;
+    for (const QGraphicsItem* f : figli)
+        n += eDiTipo(f, TipoElemento::LineeImportate) ? static_cast<const LineeImportate*>(f)->linee().size() : 1;
+    return qint32(n);
 }
 
 }  // namespace
@@ -167,16 +215,19 @@ void CSerialize::serializeGraphics(QGraphicsItem* item, QDataStream& out)
     // Grips not made yet are written where they would stand among the
     // children (by z value, before a later child of the same value): the
     // file does not depend on what the editor has needed so far.
-    const QVector<double> maniglie = maniglieNonFatte(item);
-    out << qint32(figli.size() + maniglie.size());
+    const ManiglieAttese maniglie = maniglieNonFatte(item);
+    out << qint32(recordFigli(figli) + maniglie.z.size());
     int k = 0;
     const auto scriviManiglie = [&](double finoA) {
-        for (; k < maniglie.size() && maniglie.at(k) <= finoA; ++k)
-            out << qint32(tipoDi(TipoElemento::rectHandle)) << qint32(0);
+        for (; k < maniglie.z.size() && maniglie.z.at(k) <= finoA; ++k)
+            out << qint32(maniglie.tipo) << qint32(0);
     };
     for (QGraphicsItem* figlio : figli) {
         scriviManiglie(figlio->zValue());
-        serializeGraphics(figlio, out);
+        if (eDiTipo(figlio, TipoElemento::LineeImportate))
+            scriviLinee(*static_cast<const LineeImportate*>(figlio), out);
+        else
+            serializeGraphics(figlio, out);
     }
     scriviManiglie(std::numeric_limits<double>::infinity());
 }

@@ -29,6 +29,8 @@ struct LetturaElementi {
     int versione = 103;
     // Makes the snap grips of imported lines and paths; none without it.
     Scene* scena = nullptr;
+    // Inside an imported drawing: its line records are gathered into runs.
+    int dentroDisegno = 0;
     qint64 elementiRestanti = massimoElementi;
     qint64 etichettatiRestanti = massimoEtichettati;
     int profondita = 0;

@@ -36,6 +36,7 @@
 #include "model/dxfgraphicsitem.h"
 #include "model/gridrect.h"
 #include "model/letturacontrollata.h"
+#include "model/lineeimportate.h"
 #include "model/limitiimmagini.h"
 #include "model/progettoletto.h"
 #include "model/tfondrec.h"
@@ -208,9 +209,30 @@ QGraphicsItem* leggiLinea(QDataStream& s, LetturaElementi& c)
     item->setPos(pos);
     item->setPen(penna);
     item->setTransform(trasformazione);
-    if (c.scena)
+    // A drawing's lines join runs, whose grips are made when first needed.
+    if (c.scena && c.dentroDisegno == 0)
         c.scena->dxfLineAddHandles(item);
     return item;
+}
+
+// Consecutive line records of one group with the same placement and pen
+// join one run, up to its size; any other child ends the run.
+bool unisciLinee(LineeImportate*& corrente, QGraphicsItem* gruppo, QGraphicsItem* figlio)
+{
+    if (figlio->type() != QGraphicsLineItem::Type || !figlio->childItems().isEmpty())
+        return false;
+    const auto* linea = static_cast<const QGraphicsLineItem*>(figlio);
+    const bool continua = corrente && !corrente->piena() && corrente->pos() == linea->pos()
+                          && corrente->transform() == linea->transform() && corrente->pen() == linea->pen();
+    if (!continua) {
+        corrente = new LineeImportate(linea->pen());
+        corrente->setPos(linea->pos());
+        corrente->setTransform(linea->transform());
+        corrente->setParentItem(gruppo);
+    }
+    corrente->aggiungi(linea->line());
+    delete figlio;
+    return true;
 }
 
 QGraphicsItem* leggiImmagine(QDataStream& s, LetturaElementi& c)
@@ -490,10 +512,13 @@ bool CSerialize::deSerializeGraphics(QGraphicsItem*& item, QDataStream& s, Lettu
         return false;
     const bool livello = eDiTipo(questo.get(), TipoElemento::DXFGraphicsItem);
     ++c.profondita;
+    c.dentroDisegno += livello;
+    LineeImportate* linee = nullptr;
     for (qint32 i = 0; i < figli; ++i) {
         QGraphicsItem* figlio = nullptr;
         if (!deSerializeGraphics(figlio, s, c)) {
             --c.profondita;
+            c.dentroDisegno -= livello;
             return false;
         }
         if (!figlio)
@@ -502,6 +527,12 @@ bool CSerialize::deSerializeGraphics(QGraphicsItem*& item, QDataStream& s, Lettu
             delete figlio;
             continue;
         }
+        if (c.dentroDisegno > 0 && unisciLinee(linee, questo.get(), figlio)) {
+            if (livello)
+                linee->setAcceptedMouseButtons(Qt::NoButton);
+            continue;
+        }
+        linee = nullptr;
         figlio->setParentItem(questo.get());
         // The drawing under a layer is moved with the layer, never alone.
         if (livello)
@@ -509,6 +540,7 @@ bool CSerialize::deSerializeGraphics(QGraphicsItem*& item, QDataStream& s, Lettu
         qCDebug(registroFile) << "Item:" << figlio->type() << "Parent:" << questo->type();
     }
     --c.profondita;
+    c.dentroDisegno -= livello;
     item = questo.release();
     return true;
 }

@@ -20,6 +20,8 @@ enum class TipoElemento : int {
     customLuceItem = 13,
     DXFGraphicsItem = 14,
     dxfHandle = 15,
+    // Never stored: a file holds each of its lines as a line item's record.
+    LineeImportate = 16,
 };
 
 constexpr int tipoDi(TipoElemento t)

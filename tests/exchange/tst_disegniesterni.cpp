@@ -22,6 +22,9 @@
 #include "model/cserialize.h"
 #include "model/customgraphicfloor.h"
 #include "model/dxfgraphicsitem.h"
+#include "lineedisegno.h"
+#include "model/lineeimportate.h"
+#include "model/tipoelemento.h"
 #include "testmain.h"
 
 // Drawings written by another program (ezdxf, through
@@ -186,6 +189,10 @@ QStringList impronta(QGraphicsItem* r)
             auto punto = [&](QPointF p) { return testo(m.map(p)); };
             if (auto* l = qgraphicsitem_cast<QGraphicsLineItem*>(f))
                 v << "linea " + punto(l->line().p1()) + punto(l->line().p2()) + l->pen().color().name();
+            else if (eDiTipo(f, TipoElemento::LineeImportate))
+                for (const QLineF& l : static_cast<LineeImportate*>(f)->linee())
+                    v << "linea " + punto(l.p1()) + punto(l.p2())
+                             + static_cast<LineeImportate*>(f)->pen().color().name();
             else if (auto* p = qgraphicsitem_cast<QGraphicsPathItem*>(f))
                 v << QStringLiteral("percorso %1 ").arg(p->path().elementCount()) + punto(p->path().pointAtPercent(0))
                          + punto(p->path().pointAtPercent(1)) + p->pen().color().name();
@@ -227,10 +234,10 @@ void TestDisegniEsterni::coordinateDelPiano()
     MainWindow w;
     CustomGraphicFloor* r = importa(w, QStringLiteral("estrusione_negativa"));
     const auto a = attesi(QStringLiteral("estrusione_negativa"));
-    const auto linee = tutti<QGraphicsLineItem>(r);
+    const auto linee = lineeDisegno(r);
     QCOMPARE(linee.size(), 1);
-    const QPointF p1 = disegno(r)->mapFromItem(linee[0], linee[0]->line().p1());
-    const QPointF p2 = disegno(r)->mapFromItem(linee[0], linee[0]->line().p2());
+    const QPointF p1 = disegno(r)->mapFromItem(linee[0].item, linee[0].linea.p1());
+    const QPointF p2 = disegno(r)->mapFromItem(linee[0].item, linee[0].linea.p2());
     QVERIFY2(vicini(p1, suRadice(xy(a["inserto_inizio"]))), qPrintable(testo(p1)));
     QVERIFY2(vicini(p2, suRadice(xy(a["inserto_fine"]))), qPrintable(testo(p2)));
     const auto cerchi = tutti<QGraphicsEllipseItem>(r);
@@ -315,13 +322,13 @@ void TestDisegniEsterni::collocazioneInserti()
     MainWindow w;
     CustomGraphicFloor* r = importa(w, QStringLiteral("inserti"));
     const auto a = attesi(QStringLiteral("inserti"));
-    const auto linee = tutti<QGraphicsLineItem>(r);
+    const auto linee = lineeDisegno(r);
     QCOMPARE(linee.size(), 6);
     for (int i = 0; i < 2; ++i)
         for (int k = 0; k < 3; ++k) {
-            QGraphicsLineItem* l = linee[i * 3 + k];
+            const LineaDisegno& l = linee[i * 3 + k];
             const QVector<double> v = a[QStringLiteral("i%1_linea%2").arg(i).arg(k)];
-            const QPointF p1 = disegno(r)->mapFromItem(l, l->line().p1()), p2 = disegno(r)->mapFromItem(l, l->line().p2());
+            const QPointF p1 = disegno(r)->mapFromItem(l.item, l.linea.p1()), p2 = disegno(r)->mapFromItem(l.item, l.linea.p2());
             QVERIFY2(vicini(p1, suRadice(xy(v, 0))) && vicini(p2, suRadice(xy(v, 3))),
                      qPrintable(QStringLiteral("%1 %2: %3 %4").arg(i).arg(k).arg(testo(p1), testo(p2))));
         }
@@ -340,12 +347,12 @@ void TestDisegniEsterni::quoteEMatrici()
         chiavi << QStringLiteral("quota_linea%1").arg(k);
     for (int k = 0; k < 6; ++k)
         chiavi << QStringLiteral("matrice_linea%1").arg(k);
-    const auto linee = tutti<QGraphicsLineItem>(r);
+    const auto linee = lineeDisegno(r);
     QCOMPARE(linee.size(), chiavi.size());
     for (int i = 0; i < linee.size(); ++i) {
         const QVector<double> v = a[chiavi[i]];
-        const QPointF p1 = disegno(r)->mapFromItem(linee[i], linee[i]->line().p1());
-        const QPointF p2 = disegno(r)->mapFromItem(linee[i], linee[i]->line().p2());
+        const QPointF p1 = disegno(r)->mapFromItem(linee[i].item, linee[i].linea.p1());
+        const QPointF p2 = disegno(r)->mapFromItem(linee[i].item, linee[i].linea.p2());
         QVERIFY2(vicini(p1, suRadice(xy(v, 0))) && vicini(p2, suRadice(xy(v, 3))),
                  qPrintable(chiavi[i] + ": " + testo(p1) + testo(p2)));
     }

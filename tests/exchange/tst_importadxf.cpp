@@ -22,6 +22,7 @@
 #include "catturadialoghifile.h"
 #include "catturamessaggi.h"
 #include "costruzionedxf.h"
+#include "lineedisegno.h"
 #include "editor/dxfhandle.h"
 #include "editor/scene.h"
 #include "exchange/dbdumper.h"
@@ -178,23 +179,24 @@ void TestImportaDxf::lineaConManiglie()
 {
     MainWindow w;
     DXFGraphicsItem* l = costruisci(w, dxf("0\nLINE\n8\nMURI\n10\n1\n20\n2\n11\n3\n21\n4\n"), 100.0);
-    auto* linea = qgraphicsitem_cast<QGraphicsLineItem*>(primoElemento(l));
-    QVERIFY(linea);
-    QCOMPARE(linea->line(), QLineF(100, -200, 300, -400));
-    QCOMPARE(linea->parentItem(), gruppo(radice(l), "MURI"));
+    const auto linee = lineeDisegno(radice(l));
+    QCOMPARE(linee.size(), 1);
+    const LineaDisegno& linea = linee[0];
+    QCOMPARE(linea.linea, QLineF(100, -200, 300, -400));
+    QCOMPARE(linea.item->parentItem(), gruppo(radice(l), "MURI"));
     // Grips are made when first needed: the pointer near the line's end
     // makes them, and snaps to the end.
-    QVERIFY(linea->childItems().isEmpty());
-    const QPointF fine = linea->mapToScene(linea->line().p2());
+    QVERIFY(linea.item->childItems().isEmpty());
+    const QPointF fine = linea.inScena().p2();
     QCOMPARE(w.scene->aggiustaPunto(fine + QPointF(0.5, -0.5)), fine);
     QVector<QPointF> maniglie;
-    for (QGraphicsItem* f : linea->childItems())
+    for (QGraphicsItem* f : linea.item->childItems())
         maniglie << f->pos();
     QCOMPARE(maniglie, (QVector<QPointF>{{100, -200}, {300, -400}, {200, -300}}));
     // Layer MURI: red, 0.50 mm.
-    QCOMPARE(linea->pen().color(), QColor(255, 0, 0));
-    QCOMPARE(linea->pen().widthF(), 5.0);
-    QVERIFY(linea->pen().isCosmetic());
+    QCOMPARE(linea.penna.color(), QColor(255, 0, 0));
+    QCOMPARE(linea.penna.widthF(), 5.0);
+    QVERIFY(linea.penna.isCosmetic());
 }
 
 void TestImportaDxf::percorsi_data()
@@ -332,11 +334,11 @@ void TestImportaDxf::esempioSpostato()
     QCOMPARE(r->pos(), QPointF(0, 0));
     QCOMPARE(nomiGruppi(r), (QStringList{"0", "MURI"}));
     QCOMPARE(gruppo(r, "MURI")->pos(), QPointF(0, 0));
-    auto* linea = qgraphicsitem_cast<QGraphicsLineItem*>(contenuto(gruppo(r, "MURI")).value(0));
-    QVERIFY(linea);
-    QCOMPARE(linea->pos(), QPointF(-1000, 2000));
-    QCOMPARE(l->mapFromItem(linea, linea->line().p1()), QPointF(0, 0));
-    QCOMPARE(l->mapFromItem(linea, linea->line().p2()), QPointF(2000, -500));
+    const auto linee = lineeDisegno(gruppo(r, "MURI"));
+    QCOMPARE(linee.size(), 1);
+    QCOMPARE(linee[0].item->pos(), QPointF(-1000, 2000));
+    QCOMPARE(l->mapFromItem(linee[0].item, linee[0].linea.p1()), QPointF(0, 0));
+    QCOMPARE(l->mapFromItem(linee[0].item, linee[0].linea.p2()), QPointF(2000, -500));
     QCOMPARE(AvanzamentoImport::passi(), 2);
 }
 
@@ -351,10 +353,10 @@ void TestImportaDxf::coordinateCartografiche()
     QVERIFY(l);
     CustomGraphicFloor* r = radice(l);
     QCOMPARE(r->pos(), QPointF(0, 0));
-    auto* linea = qgraphicsitem_cast<QGraphicsLineItem*>(contenuto(gruppo(r, "MURI")).value(0));
-    QVERIFY(linea);
-    QCOMPARE(l->mapFromItem(linea, linea->line().p1()), QPointF(0, 0));
-    QCOMPARE(l->mapFromItem(linea, linea->line().p2()), QPointF(10000, -10000));
+    const auto linee = lineeDisegno(gruppo(r, "MURI"));
+    QCOMPARE(linee.size(), 1);
+    QCOMPARE(l->mapFromItem(linee[0].item, linee[0].linea.p1()), QPointF(0, 0));
+    QCOMPARE(l->mapFromItem(linee[0].item, linee[0].linea.p2()), QPointF(10000, -10000));
     QCOMPARE(l->mapRectFromItem(cornice(l), cornice(l)->rect()).normalized(), QRectF(0, -10000, 10000, 10000));
     QVERIFY(CSerialize::entroEstensione(l));
 

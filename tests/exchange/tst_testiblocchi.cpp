@@ -25,6 +25,7 @@
 #include "exchange/oddbentity_dumper.h"
 #include "model/customgraphicfloor.h"
 #include "model/dxfgraphicsitem.h"
+#include "lineedisegno.h"
 #include "testmain.h"
 #include "ui_mainwindow.h"
 
@@ -467,10 +468,10 @@ void TestTestiBlocchi::collocazioneInserto()
     const QByteArray b = blocco("P", "0\nLINE\n8\n0\n" + base + "11\n" + (base.startsWith("10\n10") ? "11" : "1") + "\n21\n0\n", base);
     MainWindow w;
     DXFGraphicsItem* l = costruisci(w, dxf("0\nINSERT\n8\nMURI\n2\nP\n" + inserto + "0\nINSERT\n8\nMURI\n2\nP\n" + inserto, b), scala);
-    const auto linee = tutti<QGraphicsLineItem>(radice(l));
+    const auto linee = lineeDisegno(radice(l));
     QCOMPARE(linee.size(), 2);  // one copy per insert
     QCOMPARE(gruppiInserto(radice(l)), 2);
-    QVERIFY(linee[0]->parentItem() != linee[1]->parentItem());
+    QVERIFY(linee[0].item->parentItem() != linee[1].item->parentItem());
     // In the drawing's own coordinates, before the shift to the extents'
     // corner: those of the extents frame.
     QGraphicsItem* cornice = nullptr;
@@ -478,7 +479,7 @@ void TestTestiBlocchi::collocazioneInserto()
         if (qgraphicsitem_cast<QGraphicsRectItem*>(f))
             cornice = f;
     QVERIFY(cornice);
-    const QPointF fine = cornice->mapFromItem(linee[0], linee[0]->line().p2());
+    const QPointF fine = cornice->mapFromItem(linee[0].item, linee[0].linea.p2());
     QVERIFY2(vicini(fine, punto, 1e-9), qPrintable(QStringLiteral("%1,%2").arg(fine.x()).arg(fine.y())));
 }
 
@@ -499,8 +500,8 @@ void TestTestiBlocchi::proprietaEreditate()
                                         b),
                                     1.0);
     QStringList colori;
-    for (auto* x : tutti<QGraphicsLineItem>(radice(l)))
-        colori << x->pen().color().name();
+    for (const LineaDisegno& x : lineeDisegno(radice(l)))
+        colori << x.penna.color().name();
     // Layer "0" holds the first and third inserts, MURI the second; the
     // nested insert's green holds for its own block only.
     QCOMPARE(colori, (QStringList{"#ff0000", "#ff0000", "#0000ff"}));
@@ -529,8 +530,8 @@ void TestTestiBlocchi::layerZeroENascosti()
     MainWindow w;
     DXFGraphicsItem* l = costruisci(w, dati, 1.0);
     QStringList colori;
-    for (auto* x : tutti<QGraphicsLineItem>(radice(l)))
-        colori << x->pen().color().name();
+    for (const LineaDisegno& x : lineeDisegno(radice(l)))
+        colori << x.penna.color().name();
     // The free line on layer 0 (white drawn black), then the block's line
     // through the insert on MURI, blue.
     QCOMPARE(colori, (QStringList{"#000000", "#0000ff"}));
@@ -573,14 +574,14 @@ void TestTestiBlocchi::fixtureTestiBlocchi()
     // The window's line is red from its insert; in the nested block the
     // inner insert's line is green, and the outer block's own line red from
     // the outer insert, each placed by its groups.
-    const auto linee = tutti<QGraphicsLineItem>(r);
+    const auto linee = lineeDisegno(r);
     QCOMPARE(linee.size(), 3);
-    QCOMPARE(linee[0]->pen().color(), QColor(255, 0, 0));
-    QCOMPARE(linee[1]->pen().color(), QColor(0, 255, 0));
-    QCOMPARE(linee[2]->pen().color(), QColor(255, 0, 0));
-    QVERIFY(vicini(r->mapFromItem(linee[0], linee[0]->line().p2()), QPointF(1000, -100), 1e-9));
-    QVERIFY(vicini(r->mapFromItem(linee[1], linee[1]->line().p2()), QPointF(3100, 0), 1e-9));
-    QVERIFY(vicini(r->mapFromItem(linee[2], linee[2]->line().p2()), QPointF(2100, 0), 1e-9));
+    QCOMPARE(linee[0].penna.color(), QColor(255, 0, 0));
+    QCOMPARE(linee[1].penna.color(), QColor(0, 255, 0));
+    QCOMPARE(linee[2].penna.color(), QColor(255, 0, 0));
+    QVERIFY(vicini(r->mapFromItem(linee[0].item, linee[0].linea.p2()), QPointF(1000, -100), 1e-9));
+    QVERIFY(vicini(r->mapFromItem(linee[1].item, linee[1].linea.p2()), QPointF(3100, 0), 1e-9));
+    QVERIFY(vicini(r->mapFromItem(linee[2].item, linee[2].linea.p2()), QPointF(2100, 0), 1e-9));
     // The multi-line text's bold fragment.
     QVERIFY(t[6]->font().bold());
     QVERIFY(!t[5]->font().bold() && !t[7]->font().bold());
@@ -641,7 +642,7 @@ void TestTestiBlocchi::cicliELimite()
     tempo.start();
     DXFGraphicsItem* l = costruisci(w, dati, 1.0, massimo);
     QVERIFY(tempo.elapsed() < 60000);
-    const auto x = tutti<QGraphicsLineItem>(radice(l));
+    const auto x = lineeDisegno(radice(l));
     const qint64 limite = massimo > 0 ? massimo : BudgetImportazione::massimoEntita;
     // Groups and lines together stay within the budget.
     QVERIFY(gruppiInserto(radice(l)) + x.size() <= limite);
@@ -655,7 +656,7 @@ void TestTestiBlocchi::cicliELimite()
     // The next import starts with a whole budget and nothing open.
     messaggi.svuota();
     l = costruisci(w, dxf("0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n"), 1.0);
-    QCOMPARE(tutti<QGraphicsLineItem>(radice(l)).size(), 1);
+    QCOMPARE(lineeDisegno(radice(l)).size(), 1);
     QCOMPARE(messaggi.quanti(), 0);
 }
 
@@ -756,7 +757,7 @@ void TestTestiBlocchi::sottofondoArchitettonico()
     QCOMPARE(l->opacity(), DXFGraphicsItem::opacitaIniziale);
     CustomGraphicFloor* r = radice(l);
     QCOMPARE(testi(r), (QStringList{"90", "Soggiorno", "Superficie", QString::fromUtf8("36 m²")}));
-    QCOMPARE(tutti<QGraphicsLineItem>(r).size(), 9);
+    QCOMPARE(lineeDisegno(r).size(), 9);
 
     // Locked: the drawing takes no input.
     w.scene->bloccaElementiGrafici(false);

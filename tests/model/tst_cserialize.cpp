@@ -40,6 +40,7 @@
 #include "model/tmateriale.h"
 #include "model/tpolcar.h"
 #include "model/tsetto.h"
+#include "lineedisegno.h"
 #include "testmain.h"
 #include "ui_mainwindow.h"
 
@@ -667,12 +668,16 @@ void TestCSerialize::andataERitorno()
     const auto gruppi = figli<CustomGraphicFloor>(radici[0], tipo(TipoElemento::CustomGraphicFloor));
     QCOMPARE(gruppi.size(), 1);
     CustomGraphicFloor* gruppo = gruppi[0];
-    const auto segmenti = figli<QGraphicsLineItem>(gruppo, QGraphicsLineItem::Type);
+    const auto segmenti = lineeDisegno(gruppo);
     QCOMPARE(segmenti.size(), 1);
-    QCOMPARE(segmenti[0]->line(), QLineF(0, 0, 100, 50));
-    QCOMPARE(segmenti[0]->pen().dashPattern(), QVector<qreal>({3, 1, 1, 1}));
-    QVERIFY(segmenti[0]->acceptedMouseButtons() != Qt::NoButton);
-    QCOMPARE(figli<QGraphicsItem>(segmenti[0], tipo(TipoElemento::dxfHandle)).size(), 3);
+    QCOMPARE(segmenti[0].linea, QLineF(0, 0, 100, 50));
+    QCOMPARE(segmenti[0].penna.dashPattern(), QVector<qreal>({3, 1, 1, 1}));
+    QVERIFY(segmenti[0].item->acceptedMouseButtons() != Qt::NoButton);
+    // The line's grips come when the pointer first needs them.
+    QCOMPARE(figli<QGraphicsItem>(segmenti[0].item, tipo(TipoElemento::dxfHandle)).size(), 0);
+    const QPointF fine = segmenti[0].inScena().p2();
+    QCOMPARE(b.scene->aggiustaPunto(fine + QPointF(0.5, 0.5)), fine);
+    QCOMPARE(figli<QGraphicsItem>(segmenti[0].item, tipo(TipoElemento::dxfHandle)).size(), 3);
     const auto curve = figli<QGraphicsPathItem>(gruppo, QGraphicsPathItem::Type);
     QCOMPARE(curve.size(), 1);
     QCOMPARE(curve[0]->path().elementCount(), 6);

@@ -8,6 +8,7 @@
 
 #include "app/mainwindow.h"
 #include "catturamessaggi.h"
+#include "lineedisegno.h"
 #include "editor/scene.h"
 #include "model/cserialize.h"
 #include "model/customgraphicfloor.h"
@@ -176,11 +177,19 @@ void TestDXFGraphicsItem::livelloNelFile()
              Qt::NoButton);
     CustomGraphicFloor* strato = figli<CustomGraphicFloor>(radici.first(), QGraphicsItem::UserType + 3).first();
     QCOMPARE(strato->nome, QStringLiteral("MURI"));
-    QGraphicsLineItem* linea = figli<QGraphicsLineItem>(strato, QGraphicsLineItem::Type).first();
+    const auto linee = lineeDisegno(strato);
+    QCOMPARE(linee.size(), 1);
+    QCOMPARE(linee[0].linea, QLineF(0, 0, 200, 0));
+    QGraphicsItem* linea = linee[0].item;
     QCOMPARE(linea->acceptedMouseButtons(), QGraphicsLineItem().acceptedMouseButtons());
     QVERIFY(linea->acceptedMouseButtons() & Qt::LeftButton);
 
-    // Snap grips are made again, once: the grips of the file are not kept.
+    // Snap grips are made again when first needed, once: the grips of the
+    // file are not kept.
+    QCOMPARE(figli<QGraphicsItem>(linea, QGraphicsItem::UserType + 15).size(), 0);
+    const QPointF fine = linee[0].inScena().p2();
+    QCOMPARE(b.scene->aggiustaPunto(fine + QPointF(0.5, 0.5)), fine);
+    QCOMPARE(b.scene->aggiustaPunto(fine + QPointF(0.5, -0.5)), fine);
     QCOMPARE(figli<QGraphicsItem>(linea, QGraphicsItem::UserType + 15).size(), 3);
     QGraphicsPathItem* percorso2 = figli<QGraphicsPathItem>(strato, QGraphicsPathItem::Type).first();
     QCOMPARE(figli<QGraphicsItem>(percorso2, QGraphicsItem::UserType + 15).size(),
