@@ -41,15 +41,21 @@ int LineeImportate::type() const
     return tipoDi(TipoElemento::LineeImportate);
 }
 
+double LineeImportate::margine() const
+{
+    // A square cap reaches half the width along both axes past a slanted
+    // end, a round one half the width; a hairline's outline is stroked at
+    // the least width.
+    return m_penna.widthF() > 0.0 ? m_penna.widthF() * M_SQRT1_2 : larghezzaMinima;
+}
+
 QRectF LineeImportate::rettangoloDi(const QLineF& linea) const
 {
     const QRectF r = QRectF(linea.p1(), linea.p2()).normalized();
+    // A hairline's rectangle is its line's, as QGraphicsLineItem gives it.
     if (m_penna.widthF() == 0.0)
         return r;
-    // A square cap reaches half the width along both axes past a slanted
-    // end; a round one half the width.
-    const double margine = m_penna.widthF() * M_SQRT1_2;
-    return r.adjusted(-margine, -margine, margine, margine);
+    return r.adjusted(-margine(), -margine(), margine(), margine());
 }
 
 void LineeImportate::aggiungi(const QLineF& linea)
@@ -95,9 +101,11 @@ QPainterPath LineeImportate::shape() const
 
 int LineeImportate::lineaSotto(const QPointF& punto) const
 {
+    const double m = margine();
     for (int i = m_linee.size() - 1; i >= 0; --i) {
         const QLineF& l = m_linee.at(i);
-        if (rettangoloDi(l).contains(punto) && formaDi(l).contains(punto))
+        const QRectF r = QRectF(l.p1(), l.p2()).normalized().adjusted(-m, -m, m, m);
+        if (r.contains(punto) && formaDi(l).contains(punto))
             return i;
     }
     return -1;
@@ -105,7 +113,8 @@ int LineeImportate::lineaSotto(const QPointF& punto) const
 
 bool LineeImportate::contains(const QPointF& punto) const
 {
-    return m_rettangolo.contains(punto) && lineaSotto(punto) >= 0;
+    const double m = margine();
+    return m_rettangolo.adjusted(-m, -m, m, m).contains(punto) && lineaSotto(punto) >= 0;
 }
 
 std::array<QPointF, 3> LineeImportate::puntiManiglie(const QLineF& linea)

@@ -50,6 +50,7 @@ private:
     // The outline a QGraphicsLineItem with this pen has for one line.
     QPainterPath formaDi(const QLineF& linea) const;
     QRectF rettangoloDi(const QLineF& linea) const;
+    double margine() const;
 
     QPen m_penna;
     QVector<QLineF> m_linee;
