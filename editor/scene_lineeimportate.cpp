@@ -137,6 +137,10 @@ QList<QGraphicsLineItem*> Scene::separaLinee(LineeImportate* linee)
         linea->setSelected(linee->isSelected());
         separate.append(linea);
     }
+    // The grips a selected run showed for its selection are the pointer's
+    // once its lines stand alone: those of the lines left unselected go
+    // when the pointer leaves them.
+    const bool scelta = linee->isSelected();
     const QList<QGraphicsItem*> figli = linee->childItems();
     for (QGraphicsItem* f : figli) {
         if (!eDiTipo(f, TipoElemento::dxfHandle))
@@ -146,6 +150,8 @@ QList<QGraphicsLineItem*> Scene::separaLinee(LineeImportate* linee)
         if (i >= separate.size())
             continue;
         h->index = static_cast<unsigned short>(h->index % 3);
+        if (scelta && !h->isSelected())
+            h->delPuntatore = true;
         h->setParentItem(separate.at(i));
     }
     QGraphicsItem* gruppo = linee->parentItem();

@@ -19,14 +19,19 @@
 #include "exchange/oddbentity.h"
 #include "model/customgraphicfloor.h"
 #include "model/dxfgraphicsitem.h"
+#include "model/lineeimportate.h"
+#include "model/tipoelemento.h"
 
 namespace {
 
+// Items and lines: a run of lines counts each of its lines.
 int contaElementi(QGraphicsItem* g)
 {
     int n = 0;
-    for (QGraphicsItem* f : g->childItems())
-        n += 1 + contaElementi(f);
+    for (QGraphicsItem* f : g->childItems()) {
+        n += eDiTipo(f, TipoElemento::LineeImportate) ? static_cast<LineeImportate*>(f)->linee().size() : 1;
+        n += contaElementi(f);
+    }
     return n;
 }
 
