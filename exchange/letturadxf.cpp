@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTextCodec>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -56,6 +57,93 @@ struct VoceNonValida {
     QString cosa;
 };
 
+// The bytes of the drawing, whole in memory or a piece at a time from its
+// file: the pieces already read are let go, so that a large file is never
+// held whole beside the records it becomes. Positions are counted from the
+// start of the file; none before the last one let go is asked for again.
+class Sorgente
+{
+public:
+    explicit Sorgente(const QByteArray& dati) : m_finestra(dati), m_totale(dati.size()) {}
+    Sorgente(QIODevice* file, qint64 totale) : m_file(file), m_totale(totale) {}
+
+    qint64 size() const { return m_totale; }
+
+    char at(qint64 i)
+    {
+        while (i >= m_base + m_finestra.size())
+            if (!carica())
+                return '\0';
+        return m_finestra.at(int(i - m_base));
+    }
+
+    // The first `c` from `da` on and before `fino` (the end when negative);
+    // -1 when there is none.
+    qint64 indexOf(char c, qint64 da, qint64 fino = -1)
+    {
+        const qint64 limite = fino < 0 ? m_totale : std::min(fino, m_totale);
+        qint64 cerca = da;
+        for (;;) {
+            const qint64 fineFinestra = std::min(m_base + m_finestra.size(), limite);
+            if (cerca < fineFinestra) {
+                const char* inizio = m_finestra.constData() + (cerca - m_base);
+                const void* trovato = std::memchr(inizio, c, size_t(fineFinestra - cerca));
+                if (trovato)
+                    return m_base + (static_cast<const char*>(trovato) - m_finestra.constData());
+                cerca = fineFinestra;
+            }
+            if (cerca >= limite || !carica())
+                return -1;
+        }
+    }
+
+    QByteArray mid(qint64 a, qint64 n)
+    {
+        if (n > 0)
+            at(a + n - 1);
+        return m_finestra.mid(int(a - m_base), int(n));
+    }
+
+    bool inizia(const char* testo, int n)
+    {
+        return m_totale >= n && mid(0, n) == QByteArray::fromRawData(testo, n);
+    }
+
+    // The bytes before `pos` are read.
+    void lascia(qint64 pos)
+    {
+        if (m_file && pos - m_base >= sogliaRilascio) {
+            m_finestra.remove(0, int(pos - m_base));
+            m_base = pos;
+        }
+    }
+
+private:
+    static constexpr qint64 pezzo = qint64(1) << 20;
+    static constexpr qint64 sogliaRilascio = qint64(4) << 20;
+
+    // One more piece of the file; false at its end. A file that ends before
+    // its size said (cut while being read) ends there.
+    bool carica()
+    {
+        const qint64 caricati = m_base + m_finestra.size();
+        if (!m_file || caricati >= m_totale)
+            return false;
+        const QByteArray parte = m_file->read(std::min(pezzo, m_totale - caricati));
+        if (parte.isEmpty()) {
+            m_totale = caricati;
+            return false;
+        }
+        m_finestra.append(parte);
+        return true;
+    }
+
+    QIODevice* m_file = nullptr;
+    QByteArray m_finestra;
+    qint64 m_base = 0;
+    qint64 m_totale = 0;
+};
+
 struct Coppia {
     int codice = 0;
     QByteArray testo;
@@ -67,29 +155,29 @@ struct Coppia {
 class Lettore
 {
 public:
-    explicit Lettore(const QByteArray& dati) : m_dati(dati)
+    explicit Lettore(Sorgente& dati) : m_dati(dati)
     {
         const int n = int(sizeof(sentinellaBinaria));  // the text and its zero byte
-        if (dati.size() >= n && std::memcmp(dati.constData(), sentinellaBinaria, size_t(n)) == 0) {
+        if (dati.inizia(sentinellaBinaria, n)) {
             m_binario = true;
             m_pos = n;
             // Files before R13 write one-byte group codes. The first group is
             // 0 "SECTION" or a 999 comment: two zero bytes, or 999 written in
             // two bytes (E7 03), mean two-byte codes; a one-byte file writes
             // its 999 behind the escape byte 255.
-            const auto byte = [&](qint64 i) { return i < dati.size() ? quint8(dati.at(int(i))) : 0x100; };
+            const auto byte = [&](qint64 i) { return i < dati.size() ? quint8(dati.at(i)) : 0x100; };
             const bool zeroDueByte = byte(m_pos) == 0 && byte(m_pos + 1) == 0;
             const bool commentoDueByte = byte(m_pos) == 0xE7 && byte(m_pos + 1) == 0x03;
             m_codiciCorti = !(zeroDueByte || commentoDueByte);
             return;
         }
-        if (dati.startsWith("\xEF\xBB\xBF"))
+        if (dati.inizia("\xEF\xBB\xBF", 3))
             m_pos = 3;
         // Lines end in LF, CR LF or, from some older writers, CR alone: the
-        // first line end of the file tells which.
-        const int lf = dati.indexOf('\n', int(m_pos));
-        const int cr = dati.indexOf('\r', int(m_pos));
-        m_soloCr = cr >= 0 && (lf < 0 || cr + 1 < lf);
+        // first line end of the file tells which (a CR before the byte that
+        // precedes the first LF).
+        const qint64 lf = dati.indexOf('\n', m_pos);
+        m_soloCr = lf < 0 ? dati.indexOf('\r', m_pos) >= 0 : dati.indexOf('\r', m_pos, lf - 1) >= 0;
     }
 
     bool binario() const { return m_binario; }
@@ -102,6 +190,7 @@ public:
     // the first section, and are passed over.
     Coppia prossima()
     {
+        m_dati.lascia(m_pos);
         Coppia c;
         do {
             if (m_binario)
@@ -124,13 +213,13 @@ private:
     {
         if (fine())
             errore(QStringLiteral("il file finisce a metà di un gruppo"));
-        const int a = int(m_pos);
-        int b = m_dati.indexOf(m_soloCr ? '\r' : '\n', a);
+        const qint64 a = m_pos;
+        qint64 b = m_dati.indexOf(m_soloCr ? '\r' : '\n', a);
         if (b < 0)
             b = m_dati.size();
-        m_pos = qint64(b) + 1;
+        m_pos = b + 1;
         ++m_riga;
-        int e = b;
+        qint64 e = b;
         if (e > a && m_dati.at(e - 1) == '\r')
             --e;
         return m_dati.mid(a, e - a);
@@ -179,7 +268,7 @@ private:
         richiedi(byte);
         quint64 v = 0;
         for (int i = byte - 1; i >= 0; --i)
-            v = (v << 8) | quint8(m_dati.at(int(m_pos) + i));
+            v = (v << 8) | quint8(m_dati.at(m_pos + i));
         m_pos += byte;
         // Sign-extended from its width.
         if (byte < 8 && (v >> (8 * byte - 1)) & 1)
@@ -192,7 +281,7 @@ private:
         m_inizioCoppia = m_pos;
         if (m_codiciCorti) {
             richiedi(1);
-            c.codice = quint8(m_dati.at(int(m_pos)));
+            c.codice = quint8(m_dati.at(m_pos));
             ++m_pos;
             if (c.codice == 255)
                 c.codice = int(intero(2));
@@ -215,25 +304,25 @@ private:
             break;
         case Tipo::Binario: {
             richiedi(1);
-            const int n = quint8(m_dati.at(int(m_pos)));
+            const int n = quint8(m_dati.at(m_pos));
             ++m_pos;
             richiedi(n);
-            c.testo = m_dati.mid(int(m_pos), n);
+            c.testo = m_dati.mid(m_pos, n);
             m_pos += n;
             break;
         }
         case Tipo::Testo: {
-            const int z = m_dati.indexOf('\0', int(m_pos));
+            const qint64 z = m_dati.indexOf('\0', m_pos);
             if (z < 0)
                 errore(QStringLiteral("testo senza terminazione"));
-            c.testo = m_dati.mid(int(m_pos), z - int(m_pos));
-            m_pos = qint64(z) + 1;
+            c.testo = m_dati.mid(m_pos, z - m_pos);
+            m_pos = z + 1;
             break;
         }
         }
     }
 
-    const QByteArray& m_dati;
+    Sorgente& m_dati;
     qint64 m_pos = 0;
     qint64 m_riga = 0;
     qint64 m_rigaCoppia = 0;
@@ -289,7 +378,7 @@ quint64 handleDi(const QByteArray& t)
 class Costruttore
 {
 public:
-    Costruttore(const QByteArray& dati, const LetturaDxf::Avanzamento& avanzamento)
+    Costruttore(Sorgente& dati, const LetturaDxf::Avanzamento& avanzamento)
         : m_lettore(dati), m_avanzamento(avanzamento), m_db(new OdDbDatabase)
     {
     }
@@ -1339,7 +1428,8 @@ std::unique_ptr<OdDbDatabase> LetturaDxf::leggi(const QByteArray& dati, const Av
 {
     if (dati.size() > massimoByte)
         throw OdError(QStringLiteral("File troppo grande"));
-    Costruttore c(dati, avanzamento);
+    Sorgente sorgente(dati);
+    Costruttore c(sorgente, avanzamento);
     return c.leggi();
 }
 
@@ -1350,9 +1440,12 @@ std::unique_ptr<OdDbDatabase> LetturaDxf::leggiFile(const QString& percorso, con
         throw OdError(QStringLiteral("Impossibile aprire il file %1").arg(percorso));
     if (f.size() > massimoByte)
         throw OdError(QStringLiteral("File troppo grande: %1").arg(percorso));
-    const QByteArray dati = f.readAll();
     // A DWG file starts with its version code, "AC10" and two digits.
-    if (dati.startsWith("AC10") || dati.startsWith("AC15") || dati.startsWith("AC12"))
+    const QByteArray inizio = f.peek(4);
+    if (inizio == "AC10" || inizio == "AC15" || inizio == "AC12")
         throw OdError(QStringLiteral("I file DWG non sono letti: salvare il disegno come DXF"));
-    return leggi(dati, avanzamento);
+    // Read a piece at a time: the file's bytes go as its records are made.
+    Sorgente sorgente(&f, f.size());
+    Costruttore c(sorgente, avanzamento);
+    return c.leggi();
 }

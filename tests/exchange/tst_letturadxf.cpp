@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 
 #include "exchange/conversionikit.h"
@@ -27,6 +28,8 @@ private slots:
     void danniRifiutati_data();
     void danniRifiutati();
     void dwgRifiutato();
+    void fileGrandeAPezzi_data();
+    void fileGrandeAPezzi();
     void copieDanneggiate();
     void disegnoNuovo();
     void frammentiDelTestoMultiplo();
@@ -349,6 +352,58 @@ void TestLetturaDxf::dwgRifiutato()
     } catch (const OdError& e) {
         QVERIFY(e.description().contains(QLatin1String("DWG")));
     }
+}
+
+void TestLetturaDxf::fileGrandeAPezzi_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QByteArray>("fineRiga");
+    QTest::newRow("LF") << "r2000.dxf" << QByteArray("\n");
+    QTest::newRow("CR LF") << "r2000.dxf" << QByteArray("\r\n");
+    QTest::newRow("solo CR") << "r2000.dxf" << QByteArray("\r");
+    QTest::newRow("binario") << "r2000_binario.dxf" << QByteArray();
+}
+
+void TestLetturaDxf::fileGrandeAPezzi()
+{
+    // A file of some megabytes is read from disk a piece at a time, its
+    // pieces let go as it goes: comments of 3 MB cross every piece and every
+    // release, and what is read is what the same bytes read from memory give.
+    QFETCH(QString, fixture);
+    QFETCH(QByteArray, fineRiga);
+    const QByteArray originale = ::fixture(fixture);
+    const QByteArray commento(3 << 20, 'x');
+    QByteArray dati;
+    if (fineRiga.isEmpty()) {
+        const int testa = int(sizeof("AutoCAD Binary DXF\r\n\x1a"));
+        dati = originale.left(testa);
+        for (int i = 0; i < 3; ++i)
+            dati += QByteArray("\xE7\x03", 2) + commento + QByteArray(1, '\0');
+        dati += originale.mid(testa);
+    } else {
+        QByteArray testo = originale;
+        testo.replace("\r\n", "\n");
+        for (int i = 0; i < 3; ++i)
+            testo.prepend("999\n" + commento + "\n");
+        testo.replace("\n", fineRiga);
+        dati = testo;
+    }
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("grande.dxf"));
+    {
+        QFile f(percorso);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(dati), qint64(dati.size()));
+    }
+    const auto daFile = LetturaDxf::leggiFile(percorso);
+    const auto daMemoria = LetturaDxf::leggi(dati);
+    const auto attesa = LetturaDxf::leggi(originale);
+    for (const OdDbDatabase* db : {daFile.get(), daMemoria.get()}) {
+        QCOMPARE(nomiTabella(db->getLayerTableId()), nomiTabella(attesa->getLayerTableId()));
+        QCOMPARE(layoutDi(*db), layoutDi(*attesa));
+        QCOMPARE(classiDi(blocco(*db, "*Model_Space")), classiDi(blocco(*attesa, "*Model_Space")));
+    }
+    QVERIFY(!classiDi(blocco(*daFile, "*Model_Space")).isEmpty());
 }
 
 void TestLetturaDxf::copieDanneggiate()
