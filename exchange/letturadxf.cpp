@@ -119,8 +119,11 @@ public:
     }
 
 private:
-    static constexpr qint64 pezzo = qint64(1) << 20;
-    static constexpr qint64 sogliaRilascio = qint64(4) << 20;
+    // A piece is read as the window runs out; the bytes read go once a
+    // megabyte of them has gathered (what stays is moved down, at most a
+    // piece and the line being read).
+    static constexpr qint64 pezzo = qint64(256) << 10;
+    static constexpr qint64 sogliaRilascio = qint64(1) << 20;
 
     // One more piece of the file; false at its end. A file that ends before
     // its size said (cut while being read) ends there.
