@@ -215,6 +215,17 @@ QGraphicsItem* leggiLinea(QDataStream& s, LetturaElementi& c)
     return item;
 }
 
+// The same position and transform to the bit: QPointF's own comparison is
+// fuzzy, and a line must keep the very placement its record holds.
+bool stessaPosa(const QGraphicsItem& a, const QGraphicsItem& b)
+{
+    const QTransform& m = a.transform();
+    const QTransform& n = b.transform();
+    return a.pos().x() == b.pos().x() && a.pos().y() == b.pos().y() && m.m11() == n.m11() && m.m12() == n.m12()
+           && m.m13() == n.m13() && m.m21() == n.m21() && m.m22() == n.m22() && m.m23() == n.m23()
+           && m.m31() == n.m31() && m.m32() == n.m32() && m.m33() == n.m33();
+}
+
 // Consecutive line records of one group with the same placement and pen
 // join one run, up to its size; any other child ends the run.
 bool unisciLinee(LineeImportate*& corrente, QGraphicsItem* gruppo, QGraphicsItem* figlio)
@@ -222,8 +233,8 @@ bool unisciLinee(LineeImportate*& corrente, QGraphicsItem* gruppo, QGraphicsItem
     if (figlio->type() != QGraphicsLineItem::Type || !figlio->childItems().isEmpty())
         return false;
     const auto* linea = static_cast<const QGraphicsLineItem*>(figlio);
-    const bool continua = corrente && !corrente->piena() && corrente->pos() == linea->pos()
-                          && corrente->transform() == linea->transform() && corrente->pen() == linea->pen();
+    const bool continua = corrente && !corrente->piena() && stessaPosa(*corrente, *linea)
+                          && corrente->pen() == linea->pen();
     if (!continua) {
         corrente = new LineeImportate(linea->pen());
         corrente->setPos(linea->pos());

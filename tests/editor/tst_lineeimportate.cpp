@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 
+#include <cmath>
+
 #include "app/mainwindow.h"
 #include "catturadialoghi.h"
 #include "catturamessaggi.h"
@@ -38,6 +40,7 @@ private slots:
     void contieneComeLeLinee();
     void maniglieDellaSolaLineaVicina();
     void fileComeLineeSeparate();
+    void poseDiverseInSerieDiverse();
     void settoDaUnEstremo();
     void unaLineaSceltaTrascinataCancellata();
 };
@@ -262,6 +265,49 @@ void TestLineeImportate::fileComeLineeSeparate()
         QVERIFY(maniglie(x.item).isEmpty());
     }
     QCOMPARE(salva(b, terzo), byte);
+}
+
+void TestLineeImportate::poseDiverseInSerieDiverse()
+{
+    // Consecutive lines whose placements differ in the last bits, or whose
+    // pens differ, are read into runs of their own: each keeps its own.
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("pose.pltw"));
+    {
+        MainWindow a;
+        auto* livello = new DXFGraphicsItem(a.piani.at(a.pianoCorrente - 1));
+        auto* radice = new CustomGraphicFloor(livello);
+        auto* gruppo = new CustomGraphicFloor(radice);
+        QPen rossa(Qt::red, 2);
+        // Two units in the last place apart: equal to QPointF's fuzzy eye.
+        const double x = 1000.0, accanto = std::nextafter(std::nextafter(x, 2000.0), 2000.0);
+        for (const QPointF& p : {QPointF(x, 0), QPointF(x, 0), QPointF(accanto, 0), QPointF(accanto, 0)}) {
+            auto* l = new QGraphicsLineItem(QLineF(0, 0, 100, 0), gruppo);
+            l->setPos(p);
+            l->setPen(rossa);
+        }
+        auto* ruotata = new QGraphicsLineItem(QLineF(0, 0, 100, 0), gruppo);
+        ruotata->setPos(accanto, 0);
+        ruotata->setPen(rossa);
+        ruotata->setTransform(QTransform(1, 1e-15, 0, 1, 0, 0));
+        auto* blu = new QGraphicsLineItem(QLineF(0, 0, 100, 0), gruppo);
+        blu->setPos(accanto, 0);
+        blu->setPen(QPen(Qt::blue, 2));
+        QVERIFY(!salva(a, percorso).isEmpty());
+    }
+    MainWindow b;
+    QVERIFY(b.loadFile(percorso));
+    const auto linee = lineeDisegno(ultimoLivello(b.piani.at(b.pianoCorrente - 1)));
+    QCOMPARE(linee.size(), 6);
+    QCOMPARE(linee[0].item, linee[1].item);
+    QCOMPARE(linee[2].item, linee[3].item);
+    QVERIFY(linee[1].item != linee[2].item);
+    QVERIFY(linee[3].item != linee[4].item);
+    QVERIFY(linee[4].item != linee[5].item);
+    QVERIFY(linee[0].item->pos().x() == 1000.0);
+    QVERIFY(linee[2].item->pos().x() == std::nextafter(std::nextafter(1000.0, 2000.0), 2000.0));
+    QVERIFY(linee[4].item->transform().m12() == 1e-15);
+    QCOMPARE(linee[5].penna.color(), QColor(Qt::blue));
 }
 
 void TestLineeImportate::settoDaUnEstremo()

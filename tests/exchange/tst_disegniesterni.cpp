@@ -328,7 +328,8 @@ void TestDisegniEsterni::collocazioneInserti()
         for (int k = 0; k < 3; ++k) {
             const LineaDisegno& l = linee[i * 3 + k];
             const QVector<double> v = a[QStringLiteral("i%1_linea%2").arg(i).arg(k)];
-            const QPointF p1 = disegno(r)->mapFromItem(l.item, l.linea.p1()), p2 = disegno(r)->mapFromItem(l.item, l.linea.p2());
+            const QPointF p1 = disegno(r)->mapFromItem(l.item, l.linea.p1());
+            const QPointF p2 = disegno(r)->mapFromItem(l.item, l.linea.p2());
             QVERIFY2(vicini(p1, suRadice(xy(v, 0))) && vicini(p2, suRadice(xy(v, 3))),
                      qPrintable(QStringLiteral("%1 %2: %3 %4").arg(i).arg(k).arg(testo(p1), testo(p2))));
         }
