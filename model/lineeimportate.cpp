@@ -34,6 +34,9 @@ QPainterPath contorno(const QPainterPath& percorso, const QPen& penna)
 LineeImportate::LineeImportate(const QPen& penna, QGraphicsItem* parent)
     : QGraphicsItem(parent), m_penna(penna)
 {
+    // The area to paint, not the whole run: a close view of a large
+    // drawing draws the few lines it shows.
+    setFlag(QGraphicsItem::ItemUsesExtendedStyleOption);
 }
 
 int LineeImportate::type() const
@@ -125,7 +128,21 @@ std::array<QPointF, 3> LineeImportate::puntiManiglie(const QLineF& linea)
 void LineeImportate::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
 {
     painter->setPen(m_penna);
-    painter->drawLines(m_linee);
+    const QRectF esposto = option->exposedRect;
+    if (esposto.isEmpty() || esposto.contains(m_rettangolo)) {
+        painter->drawLines(m_linee);
+    } else {
+        // Part of the run is on show (a plan seen close): only the lines
+        // that reach it are drawn. A cosmetic pen's width is in pixels.
+        const QTransform& mondo = painter->worldTransform();
+        const double scala = std::sqrt(std::fabs(mondo.determinant()));
+        const double larghezza = m_penna.isCosmetic() && scala > 0.0 ? m_penna.widthF() / scala : m_penna.widthF();
+        const double m = larghezza + (scala > 0.0 ? 1.0 / scala : 0.0);
+        const QRectF area = esposto.adjusted(-m, -m, m, m);
+        for (const QLineF& l : qAsConst(m_linee))
+            if (area.intersects(QRectF(l.p1(), l.p2()).normalized().adjusted(-1e-9, -1e-9, 1e-9, 1e-9)))
+                painter->drawLine(l);
+    }
     if (!(option->state & QStyle::State_Selected))
         return;
     // The dashed frame Qt's own items draw round a selected item.

@@ -163,6 +163,17 @@ void TestLineeImportate::contieneComeLeLinee()
     pittore.end();
     for (const QPointF& p : {QPointF(60, 0), QPointF(0, 60), QPointF(65, 70)})
         QVERIFY(img.pixelColor((p + QPointF(10, 10)).toPoint()) != QColor(Qt::white));
+
+    // Only the lines that reach the area to paint are drawn, whole.
+    img.fill(Qt::white);
+    QPainter parte(&img);
+    parte.translate(10, 10);
+    opzione.exposedRect = QRectF(-5, 40, 20, 30);
+    serie.paint(&parte, &opzione, nullptr);
+    parte.end();
+    QVERIFY(img.pixelColor(QPoint(10, 10 + 90)) != QColor(Qt::white));  // the vertical line, past the area
+    QCOMPARE(img.pixelColor(QPoint(10 + 60, 10)), QColor(Qt::white));   // the horizontal one, away from it
+    QCOMPARE(img.pixelColor(QPoint(10 + 65, 10 + 70)), QColor(Qt::white));
 }
 
 void TestLineeImportate::maniglieDellaSolaLineaVicina()
