@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QTextCharFormat>
 #include <QTextEdit>
 
 #include "engine/pushover.h"
@@ -10,6 +11,7 @@
 #include "model/tipoelemento.h"
 #include "model/tmateriale.h"
 #include "model/tsetto.h"
+#include "report/scritturadifferita.h"
 
 namespace {
 
@@ -38,6 +40,7 @@ QFont Impaginazione::font(Ruolo ruolo)
 
 Impaginazione::Impaginazione(QTextEdit* vista)
     : m_vista(vista)
+    , m_differita(ScritturaDifferita::di(vista))
 {
 }
 
@@ -48,19 +51,41 @@ void Impaginazione::usa(Ruolo ruolo)
 
 void Impaginazione::usa(const QFont& font)
 {
-    m_vista->setCurrentFont(font);
+    if (!m_differita) {
+        m_vista->setCurrentFont(font);
+        return;
+    }
+    // As QTextEdit::setCurrentFont.
+    QTextCharFormat formato;
+    formato.setFont(font);
+    m_differita->unisciFormato(formato);
 }
 
 void Impaginazione::scrivi(const QString& testo)
 {
-    m_vista->insertPlainText(testo);
+    if (m_differita)
+        m_differita->scrivi(testo);
+    else
+        m_vista->insertPlainText(testo);
+}
+
+void Impaginazione::colore(const QColor& colore)
+{
+    if (!m_differita) {
+        m_vista->setTextColor(colore);
+        return;
+    }
+    // As QTextEdit::setTextColor.
+    QTextCharFormat formato;
+    formato.setForeground(QBrush(colore));
+    m_differita->unisciFormato(formato);
 }
 
 void Impaginazione::scriviRosso(const QString& testo)
 {
-    m_vista->setTextColor(rosso);
-    m_vista->insertPlainText(testo);
-    m_vista->setTextColor(nero);
+    colore(rosso);
+    scrivi(testo);
+    colore(nero);
 }
 
 void Impaginazione::titolo(Ruolo ruolo, const QString& testo)
