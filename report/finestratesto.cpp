@@ -113,6 +113,12 @@ void FinestraTesto::scriviSenzaImpaginare(const std::function<void()>& scrivi)
     m_vista->horizontalScrollBar()->setValue(m_vista->horizontalScrollBar()->minimum());
 }
 
+void FinestraTesto::svuotaSenzaImpaginare()
+{
+    m_vista->document()->setPageSize(QSizeF(0, 0));
+    m_vista->clear();
+}
+
 qreal FinestraTesto::larghezzaTesto()
 {
     if (!m_vista->isVisible()) {
