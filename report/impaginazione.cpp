@@ -40,8 +40,16 @@ QFont Impaginazione::font(Ruolo ruolo)
 
 Impaginazione::Impaginazione(QTextEdit* vista)
     : m_vista(vista)
-    , m_differita(ScritturaDifferita::di(vista))
 {
+}
+
+ScritturaDifferita* Impaginazione::differita()
+{
+    // Looked for again until found: a writer made before the writing began
+    // must not go round what the writing holds back.
+    if (!m_differita)
+        m_differita = ScritturaDifferita::di(m_vista);
+    return m_differita;
 }
 
 void Impaginazione::usa(Ruolo ruolo)
@@ -51,34 +59,36 @@ void Impaginazione::usa(Ruolo ruolo)
 
 void Impaginazione::usa(const QFont& font)
 {
-    if (!m_differita) {
+    ScritturaDifferita* scrittura = differita();
+    if (!scrittura) {
         m_vista->setCurrentFont(font);
         return;
     }
     // As QTextEdit::setCurrentFont.
     QTextCharFormat formato;
     formato.setFont(font);
-    m_differita->unisciFormato(formato);
+    scrittura->unisciFormato(formato);
 }
 
 void Impaginazione::scrivi(const QString& testo)
 {
-    if (m_differita)
-        m_differita->scrivi(testo);
+    if (ScritturaDifferita* scrittura = differita())
+        scrittura->scrivi(testo);
     else
         m_vista->insertPlainText(testo);
 }
 
 void Impaginazione::colore(const QColor& colore)
 {
-    if (!m_differita) {
+    ScritturaDifferita* scrittura = differita();
+    if (!scrittura) {
         m_vista->setTextColor(colore);
         return;
     }
     // As QTextEdit::setTextColor.
     QTextCharFormat formato;
     formato.setForeground(QBrush(colore));
-    m_differita->unisciFormato(formato);
+    scrittura->unisciFormato(formato);
 }
 
 void Impaginazione::scriviRosso(const QString& testo)

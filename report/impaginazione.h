@@ -114,8 +114,10 @@ public:
 
 private:
     void colore(const QColor& colore);
+    // The view's writing in progress, or null.
+    ScritturaDifferita* differita();
 
     QTextEdit* m_vista;
-    // The view's writing in progress, when there is one, takes every piece.
+    // The view's writing in progress, once found, takes every piece.
     QPointer<ScritturaDifferita> m_differita;
 };

@@ -123,10 +123,12 @@ void TestScritturaDifferita::comePezzoPerPezzo()
             esegui(t, passo);
     }
     {
+        // One writer made before the writing begins, one after.
+        Impaginazione prima(&differita);
         ScritturaDifferita scrittura(&differita);
-        Impaginazione t(&differita);
-        for (const QString& passo : passi)
-            esegui(t, passo);
+        Impaginazione dopo(&differita);
+        for (int i = 0; i < passi.size(); ++i)
+            esegui(i % 2 ? prima : dopo, passi.at(i));
     }
     QVERIFY(!ScritturaDifferita::di(&differita));
     QCOMPARE(differita.toPlainText(), pezzi.toPlainText());
