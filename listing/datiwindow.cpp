@@ -30,7 +30,7 @@ void DatiWindow::nuovoReport()
     // The listing itself is no edit of the user's: "Annulla" takes back what
     // the user changes afterwards, never a piece of the listing.
     vista->setUndoRedoEnabled(false);
-    vista->clear();
+    svuotaSenzaImpaginare();
     // Nothing of a reopened file's formats (its colour above all) may carry
     // over into the listing, which sets fonts only.
     vista->setCurrentCharFormat(QTextCharFormat());

@@ -231,9 +231,29 @@ QString Formatter::formatReal(double value) const
     return formatReal(value, width, decimals);
 }
 
+namespace {
+
+// What QString::arg does with a field width and blanks, without parsing a
+// "%1" for every number: the reports and listings format hundreds of
+// thousands of them.
+QString allarga(const QString& testo, int larghezza)
+{
+    if (larghezza > 0)
+        return testo.rightJustified(larghezza);
+    if (larghezza < 0)
+        return testo.leftJustified(-larghezza);
+    return testo;
+}
+
+}  // namespace
+
 QString Formatter::formatReal(double value, int width, int decimals) const
 {
-    return QStringLiteral("%1").arg(value * factor, width, 'f', decimals, QLatin1Char(' '));
+    const double mostrato = value * factor;
+    // Qt spells an infinity and a NaN its own way in a field.
+    if (!std::isfinite(mostrato))
+        return QStringLiteral("%1").arg(mostrato, width, 'f', decimals, QLatin1Char(' '));
+    return allarga(QString::number(mostrato, 'f', decimals), width);
 }
 
 QString Formatter::formatInt(int value) const
@@ -243,7 +263,7 @@ QString Formatter::formatInt(int value) const
 
 QString Formatter::formatInt(int value, int width) const
 {
-    return QStringLiteral("%1").arg(value, width, 10, QLatin1Char(' '));
+    return allarga(QString::number(value), width);
 }
 
 bool Formatter::stringToReal(QString text, double& value) const

@@ -27,6 +27,7 @@
 #include "app/messaggi.h"
 #include "editor/scene.h"
 #include "report/documentorelazione.h"
+#include "report/scritturadifferita.h"
 #include "model/registro.h"
 
 namespace {
@@ -96,7 +97,11 @@ void FinestraTesto::scriviSenzaImpaginare(const std::function<void()>& scrivi)
     QTextDocument* documento = m_vista->document();
     // A null page (0 by 0, not an invalid one) is what leaves the text unlaid.
     documento->setPageSize(QSizeF(0, 0));
-    scrivi();
+    {
+        // The writers' pieces go in a run of one format at a time.
+        ScritturaDifferita differita(m_vista);
+        scrivi();
+    }
     // The reader starts from the top; the cursor goes there while nothing
     // is laid out, as moving it from the end would lay out all the text
     // before it at once.
@@ -106,6 +111,12 @@ void FinestraTesto::scriviSenzaImpaginare(const std::function<void()>& scrivi)
     // by a few pixels.
     m_vista->verticalScrollBar()->setValue(m_vista->verticalScrollBar()->minimum());
     m_vista->horizontalScrollBar()->setValue(m_vista->horizontalScrollBar()->minimum());
+}
+
+void FinestraTesto::svuotaSenzaImpaginare()
+{
+    m_vista->document()->setPageSize(QSizeF(0, 0));
+    m_vista->clear();
 }
 
 qreal FinestraTesto::larghezzaTesto()

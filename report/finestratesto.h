@@ -60,6 +60,11 @@ protected:
     // than about 8.4 million pixels never ends (the report of a building of
     // some 10,000 walls laid out at a hidden view's few pixels is).
     void scriviSenzaImpaginare(const std::function<void()>& scrivi);
+    // Empties the view without laying out the empty text: the view keeps
+    // the vertical bar the last text gave it, so that the next text is laid
+    // out once, at the width it is read at, rather than once without the
+    // bar and again when its length brings the bar back.
+    void svuotaSenzaImpaginare();
     // The width (px) the lines wrap at: the view's, or for a window not
     // shown yet the one its view will have once shown.
     qreal larghezzaTesto();

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QTextCharFormat>
 #include <QTextEdit>
 
 #include "engine/pushover.h"
@@ -10,6 +11,7 @@
 #include "model/tipoelemento.h"
 #include "model/tmateriale.h"
 #include "model/tsetto.h"
+#include "report/scritturadifferita.h"
 
 namespace {
 
@@ -41,6 +43,15 @@ Impaginazione::Impaginazione(QTextEdit* vista)
 {
 }
 
+ScritturaDifferita* Impaginazione::differita()
+{
+    // Looked for again until found: a writer made before the writing began
+    // must not go round what the writing holds back.
+    if (!m_differita)
+        m_differita = ScritturaDifferita::di(m_vista);
+    return m_differita;
+}
+
 void Impaginazione::usa(Ruolo ruolo)
 {
     usa(font(ruolo));
@@ -48,19 +59,43 @@ void Impaginazione::usa(Ruolo ruolo)
 
 void Impaginazione::usa(const QFont& font)
 {
-    m_vista->setCurrentFont(font);
+    ScritturaDifferita* scrittura = differita();
+    if (!scrittura) {
+        m_vista->setCurrentFont(font);
+        return;
+    }
+    // As QTextEdit::setCurrentFont.
+    QTextCharFormat formato;
+    formato.setFont(font);
+    scrittura->unisciFormato(formato);
 }
 
 void Impaginazione::scrivi(const QString& testo)
 {
-    m_vista->insertPlainText(testo);
+    if (ScritturaDifferita* scrittura = differita())
+        scrittura->scrivi(testo);
+    else
+        m_vista->insertPlainText(testo);
+}
+
+void Impaginazione::colore(const QColor& colore)
+{
+    ScritturaDifferita* scrittura = differita();
+    if (!scrittura) {
+        m_vista->setTextColor(colore);
+        return;
+    }
+    // As QTextEdit::setTextColor.
+    QTextCharFormat formato;
+    formato.setForeground(QBrush(colore));
+    scrittura->unisciFormato(formato);
 }
 
 void Impaginazione::scriviRosso(const QString& testo)
 {
-    m_vista->setTextColor(rosso);
-    m_vista->insertPlainText(testo);
-    m_vista->setTextColor(nero);
+    colore(rosso);
+    scrivi(testo);
+    colore(nero);
 }
 
 void Impaginazione::titolo(Ruolo ruolo, const QString& testo)

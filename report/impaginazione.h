@@ -1,15 +1,18 @@
 #pragma once
 
 #include <QFont>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <QVector>
 
 class CustomGraphicFloor;
+class QColor;
 class Formatter;
 class QDateTime;
 class QTextEdit;
+class ScritturaDifferita;
 class Tmateriale;
 class Tsetto;
 
@@ -110,5 +113,11 @@ public:
     void verificaSpostamento(double rapporto, double limite, const Formatter& lunghezze);
 
 private:
+    void colore(const QColor& colore);
+    // The view's writing in progress, or null.
+    ScritturaDifferita* differita();
+
     QTextEdit* m_vista;
+    // The view's writing in progress, once found, takes every piece.
+    QPointer<ScritturaDifferita> m_differita;
 };

@@ -41,7 +41,7 @@ void ReportWindow::nuovoReport()
     // The report itself is no edit of the user's: "Annulla" takes back what
     // the user changes afterwards, never a piece of the report.
     vista->setUndoRedoEnabled(false);
-    vista->clear();
+    svuotaSenzaImpaginare();
     vista->setTextColor(QColor(0, 0, 0, 255));
     scriviSenzaImpaginare([this, vista, documento] {
         // One edit block round the whole report: one change for the view

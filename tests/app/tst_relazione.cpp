@@ -42,6 +42,18 @@ Edificio stanza(MainWindow& w)
     return e;
 }
 
+// Counts the resizes of the widget it watches.
+class ContaRidimensionamenti : public QObject
+{
+public:
+    int volte = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        volte += e->type() == QEvent::Resize ? 1 : 0;
+        return false;
+    }
+};
+
 int finestreRelazione()
 {
     int n = 0;
@@ -59,6 +71,7 @@ class TestRelazione : public QObject
 private slots:
     void mostraLaRelazione();
     void secondaRichiestaRiusaLaFinestra();
+    void riscrittaAllaLarghezzaDiLettura();
     void senzaSettiNessunaRelazione_data();
     void senzaSettiNessunaRelazione();
     void risultatiCorrentiNonRicalcolati();
@@ -145,6 +158,30 @@ void TestRelazione::secondaRichiestaRiusaLaFinestra()
         return righe;
     };
     QCOMPARE(senzaData(nuovo), senzaData(testo));
+}
+
+// A report written again in the window already shown is laid out at the
+// width it is read at, the vertical bar in place: the view never changes
+// width under it, which would lay the text out anew.
+void TestRelazione::riscrittaAllaLarghezzaDiLettura()
+{
+    CatturaMessaggi messaggi(QMessageBox::Ok);
+    MainWindow w;
+    stanza(w);
+    relazione(w);
+    QTextBrowser* vista = vistaDi(w.finestraRelazione);
+    QVERIFY(vista);
+    QVERIFY(vista->verticalScrollBar()->isVisible());
+    const int larghezza = vista->viewport()->width();
+
+    ContaRidimensionamenti conta;
+    vista->viewport()->installEventFilter(&conta);
+    relazione(w);
+    QCoreApplication::processEvents();
+    QCOMPARE(conta.volte, 0);
+    QVERIFY(vista->verticalScrollBar()->isVisible());
+    QCOMPARE(vista->viewport()->width(), larghezza);
+    QCOMPARE(vista->document()->pageSize().width(), qreal(larghezza));
 }
 
 void TestRelazione::senzaSettiNessunaRelazione_data()

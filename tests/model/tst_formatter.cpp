@@ -93,6 +93,16 @@ void TestFormatter::formatReal_data()
     QTest::newRow("chiamata -2.5 8 3") << 1.0 << 2 << 0 << -2.5 << 8 << 3 << "  -2.500";
     QTest::newRow("chiamata ignora propri") << 1.0 << 2 << 12 << 1.0 << -6 << 1 << "1.0   ";
     QTest::newRow("chiamata con fattore") << 0.01 << 2 << 0 << 250.0 << 6 << 1 << "   2.5";
+    // Halves met exactly round away from zero, as the report has always
+    // shown them; a negative zero shows none.
+    QTest::newRow("mezzo esatto 0.125") << 1.0 << 2 << 0 << 0.125 << 7 << 2 << "   0.13";
+    QTest::newRow("mezzo esatto 2.5") << 1.0 << 2 << 0 << 2.5 << 3 << 0 << "  3";
+    QTest::newRow("mezzo esatto -0.375") << 1.0 << 2 << 0 << -0.375 << -7 << 2 << "-0.38  ";
+    QTest::newRow("zero negativo") << 1.0 << 2 << 0 << -0.0 << 6 << 2 << "  0.00";
+    QTest::newRow("piccolo negativo") << 1.0 << 2 << 0 << -0.001 << 6 << 2 << " -0.00";
+    QTest::newRow("enorme") << 1.0 << 2 << 0 << 1e31 << 9 << 1 << "9999999999999999635896294965248.0";
+    QTest::newRow("infinito") << 1.0 << 2 << 0 << std::numeric_limits<double>::infinity() << 6 << 2 << "   inf";
+    QTest::newRow("nan") << 1.0 << 2 << 0 << std::numeric_limits<double>::quiet_NaN() << -5 << 2 << "nan  ";
 }
 
 void TestFormatter::formatReal()
@@ -106,10 +116,14 @@ void TestFormatter::formatReal()
     QFETCH(QString, atteso);
 
     const Formatter f(factor, decimals, width);
-    if (callWidth == std::numeric_limits<int>::min())
+    if (callWidth == std::numeric_limits<int>::min()) {
         QCOMPARE(f.formatReal(value), atteso);
-    else
-        QCOMPARE(f.formatReal(value, callWidth, callDecimals), atteso);
+        return;
+    }
+    QCOMPARE(f.formatReal(value, callWidth, callDecimals), atteso);
+    // Byte for byte what the field of QString::arg gives.
+    QCOMPARE(f.formatReal(value, callWidth, callDecimals),
+             QStringLiteral("%1").arg(value * factor, callWidth, 'f', callDecimals, QLatin1Char(' ')));
 }
 
 void TestFormatter::formatInt_data()
@@ -126,6 +140,8 @@ void TestFormatter::formatInt_data()
     QTest::newRow("non taglia") << 0 << 123456 << 3 << "123456";
     QTest::newRow("larghezza propria") << 4 << 42 << proprio << "  42";
     QTest::newRow("senza larghezza") << 0 << 1234567 << proprio << "1234567";
+    QTest::newRow("minimo") << 0 << std::numeric_limits<int>::min() << 13 << "  -2147483648";
+    QTest::newRow("zero a sinistra") << 0 << 0 << -3 << "0  ";
 }
 
 void TestFormatter::formatInt()
