@@ -4,6 +4,10 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/ripartizionetaglio.h"
 
 class IstantaneaEdificio;
 class MappaSostegni;
@@ -53,6 +57,11 @@ public:
     // next linear run need not compute them again. Set by that run only,
     // cleared by any other driver run in the recalculation.
     bool invariantiLineari = false;
+    // The weight of each floor of piani (t) under those values, and the
+    // stiffness sums of its walls about its stiffness centre, found by the
+    // first linear run that reads them; emptied by every full run.
+    std::vector<double> pesiPiani;
+    std::vector<std::optional<RipartizionePiano>> ripartizioniPiani;
 
 private:
     QSet<QString> mostrati;

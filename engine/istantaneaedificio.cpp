@@ -100,6 +100,13 @@ IstantaneaEdificio IstantaneaEdificio::prendi(const MainWindow& w)
 {
     IstantaneaEdificio ist;
     ist.piani.resize(size_t(w.piani.size()));
+    // Room for every child of the live floors: the walls' lists are taken
+    // whole once, not grown copy by copy through a large building.
+    size_t figli = 0;
+    for (const CustomGraphicFloor* piano : w.piani)
+        figli += piano->cancellato ? 0 : size_t(piano->childItems().size());
+    ist.setti.reserve(figli);
+    ist.sagome.reserve(figli);
     for (int i = 0; i < w.piani.size(); ++i) {
         CustomGraphicFloor* piano = w.piani[i];
         PianoCalcolo& pc = ist.piani[size_t(i)];

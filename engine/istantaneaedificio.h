@@ -86,7 +86,27 @@ public:
     std::vector<FondazioneCalcolo> fondazioni;
     // "name (floor)" of each live wall whose material index names no material.
     QStringList settiSenzaMateriale;
+
+    // The wall a stage walking the walls in order reaches `anticipoSetti`
+    // places after k, or null past the last.
+    const Tsetto* settoAvanti(size_t k) const
+    {
+        return k + anticipoSetti < setti.size() ? setti[k + anticipoSetti].setto : nullptr;
+    }
+    static constexpr size_t anticipoSetti = 8;
 };
+
+// Each wall's data and results live in its own item, a few kilobytes from
+// the next wall's: over a large building every field a stage reads is a wait
+// on memory that the processor cannot foresee, and a stage's work per wall
+// is too long for it to run ahead to the next. A stage names the fields it
+// will read of the wall a few places ahead (settoAvanti) so that those waits
+// overlap its work on the current one; the values read are the same.
+template <class... Campi>
+inline void anticipa(const Campi&... campi)
+{
+    (__builtin_prefetch(static_cast<const void*>(&campi)), ...);
+}
 
 // The wall's outline in plan coordinates: its four corners mapped with its
 // position; the centred outline of its line when it has none.

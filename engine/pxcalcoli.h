@@ -8,10 +8,12 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/azionisismiche.h"
 #include "engine/geometriasostegni.h"
+#include "engine/ripartizionetaglio.h"
 #include "engine/tinters.h"
 #include "model/tgeneraliordnte.h"
 
@@ -188,6 +190,9 @@ public:
     // --- Seismic masses and storey forces ----------------------------------
     // Weights of the floors and of the building, base shears of condition c.
     void CalAzOrizzNTE(int c);
+    // The same with the weights of the floors (t, one per floor of piani) in
+    // `pesiPiani` when it holds them, and left there when it is empty.
+    void CalAzOrizzNTE(int c, std::vector<double>* pesiPiani);
     // Storey forces and shears of condition `cond`.
     void CalcAzOrizzPianoNTE();
     // Centres of mass of condition `cond`, moved by the accidental
@@ -209,13 +214,23 @@ public:
     // --- Storey shear to walls and moments handed down ---------------------
     // Polar stiffness of the floors and TX, TY of the walls, condition `cond`.
     void CalcForzaOrizzSettoNTE();
+    // The same for floor i of the run's snapshot alone; with `nota`, the
+    // floor's stiffness sums as ripartizioneRigidezze takes them.
+    void CalcForzaOrizzSettoPiano(const IstantaneaEdificio& ed, int i,
+                                  std::optional<RipartizionePiano>* nota = nullptr);
     // MX, MY and N at the base of every live wall, condition `cond`.
     void CalAzSettiNTE();
+    // The same for the live walls of floor i of the run's snapshot.
+    void CalAzSettiPiano(const IstantaneaEdificio& ed, int i);
     // Mean stress and G / E of the live walls of floor i.
     void assegnaSONTE(int i);
     // Hands MX and MY of condition `cond` (and over several supports the
     // axial forces of their couple) down to the supporting walls.
     void DistribuisciMomenti();
+    // The same for the walls of floor `piano` alone, down to the next live
+    // floor below; from the top floor down, floor by floor, it hands on what
+    // DistribuisciMomenti does.
+    void DistribuisciMomentiPiano(int piano);
 
     // --- Eccentricities and axial loads of walls ---------------------------
     // Centroid (m) and area (m2) of a polygon in plan centimetres.
@@ -230,6 +245,8 @@ public:
     // `sezioni`: the direction of each wall is the snapshot's, and the
     // general data are looked up once, not per wall.
     void TrovaEccentricitaSetti(const IstantaneaEdificio& ed, int c, int sezioni);
+    // The same for the live walls of floor `piano` of the snapshot.
+    void TrovaEccentricitaPiano(const IstantaneaEdificio& ed, int piano, int c, int sezioni);
     void CalcoloEccentricita();
 
     // --- Section resistance by strain compatibility (kg, cm) ---------------
@@ -450,6 +467,11 @@ private:
     bool controllaMateriali(const IstantaneaEdificio& edificio);
     void trasferimentoSemplice(const IstantaneaEdificio& edificio);
     void trasferimentoConMappa(const MappaSostegni& mappa);
+    // The support map of the running recalculation, or a new one kept in
+    // `propria` outside a recalculation.
+    const MappaSostegni& mappaSostegni(const IstantaneaEdificio& ed, std::unique_ptr<MappaSostegni>& propria);
+    // The moments of the entries [prima, fine) of the map's voci, in order.
+    void distribuisciMomentiVoci(const MappaSostegni& mappa, size_t prima, size_t fine, int c);
     void mancaSostegno(Tsetto* setto, const CustomGraphicFloor* piano);
     void verificaTaglioSetto(Tsetto* setto, double angolo, const QVector<Tmateriale*>& materiali,
                              const TGeneraliOrdNTE& g);

@@ -108,6 +108,11 @@ void coloraPiano(PXcalcoli& motore, const MainWindow& w, const IstantaneaEdifici
     const double R = nonLineare ? rapportoPiano(pc.piano->risultati) : infinitoCalcolo;
     const Interruttori in{w.verificaTaglio, w.verificaPressoflessione, w.verificaOrtogonale, w.verificaRibaltamento};
     for (int k = pc.primoSetto; k < pc.primoSetto + pc.numSetti; ++k) {
+        if (const Tsetto* avanti = ed.settoAvanti(size_t(k))) {
+            const RisultatiSetto& ra = avanti->risultati;
+            anticipa(avanti->esterno, avanti->classeColore, ra.CsTaglio, ra.CsOrtogonale, ra.CsPressoflessione,
+                     ra.CsRibaltamento);
+        }
         Tsetto* s = ed.setti[size_t(k)].setto;
         const double v = fattoreGovernante(*s, in, g.zona, w.tipoStruttura, nonLineare, R);
         s->classeColore = classeDi(v, condiviso.scalaColori);

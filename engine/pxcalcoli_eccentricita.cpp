@@ -132,15 +132,39 @@ void PXcalcoli::TrovaEccentricita(int c, int, Tsetto* setto, int sezione)
     eccentricitaSezione(c, setto, angoloAsse(setto), sezione, calcoloSismico, generaliCondivisi());
 }
 
+namespace {
+
+// Sections 1 to `sezioni` of the walls [primo, fine) of the snapshot.
+void eccentricitaSetti(const IstantaneaEdificio& ed, size_t primo, size_t fine, int c, int sezioni, bool sismico,
+                       const TGeneraliOrdNTE& g)
+{
+    for (size_t i = primo; i < fine; ++i) {
+        if (const Tsetto* s = i + IstantaneaEdificio::anticipoSetti < fine ? ed.settoAvanti(i) : nullptr) {
+            const RisultatiSetto& r = s->risultati;
+            anticipa(s->Lx, s->esterno, r.MX[c - 1], r.MY[c - 1], r.N[c - 1], r.solaioSx, r.carichiSolaioDx,
+                     r.N1Sup, r.NSezione[c - 1], r.Es[c - 1], r.Ea[c - 1], r.Ev[c - 1], r.Eb[c - 1]);
+        }
+        for (int sezione = 1; sezione <= sezioni; ++sezione)
+            eccentricitaSezione(c, ed.setti[i].setto, ed.sagome[i].angolo, sezione, sismico, g);
+    }
+}
+
+} // namespace
+
 void PXcalcoli::TrovaEccentricitaSetti(const IstantaneaEdificio& ed, int c, int sezioni)
 {
     if (c < 1 || c > 4)
         return;
-    const TGeneraliOrdNTE& g = generaliCondivisi();
-    sezioni = std::min(sezioni, 3);
-    for (size_t i = 0; i < ed.setti.size(); ++i)
-        for (int sezione = 1; sezione <= sezioni; ++sezione)
-            eccentricitaSezione(c, ed.setti[i].setto, ed.sagome[i].angolo, sezione, calcoloSismico, g);
+    eccentricitaSetti(ed, 0, ed.setti.size(), c, std::min(sezioni, 3), calcoloSismico, generaliCondivisi());
+}
+
+void PXcalcoli::TrovaEccentricitaPiano(const IstantaneaEdificio& ed, int piano, int c, int sezioni)
+{
+    if (c < 1 || c > 4 || !ed.pianoVivo(piano))
+        return;
+    const PianoCalcolo& pc = ed.piani[size_t(piano)];
+    eccentricitaSetti(ed, size_t(pc.primoSetto), size_t(pc.primoSetto + pc.numSetti), c, std::min(sezioni, 3),
+                      calcoloSismico, generaliCondivisi());
 }
 
 void PXcalcoli::CalcoloEccentricita()

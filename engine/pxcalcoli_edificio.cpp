@@ -153,18 +153,15 @@ void PXcalcoli::CalcolaMaxDeformazioneEdificio()
         if (interrato || pc.numSetti == 0)
             continue;
         setti.clear();
-        BoxFabbricato box;
         for (int k = pc.primoSetto; k < pc.primoSetto + pc.numSetti; ++k) {
             const Tsetto* t = ed->setti[size_t(k)].setto;
             const RisultatiSetto& r = t->risultati;
             setti.push_back({r.RigidX, r.RigidY, t->Xg, t->Yg, r.caricoPermanente + r.caricoVariabile});
-            for (const QPointF& p : ed->sagome[size_t(k)].contorno)
-                box.allarga(p);
         }
         const RisultatiPiano& rp = pc.piano->risultati;
         for (int dir = 0; dir < 2; ++dir)
             d[dir] += spostamentoPianoGravitazionale(setti.data(), int(setti.size()), rp.Xrigid, rp.Yrigid,
-                                                     box.diagonale(), dir);
+                                                     pc.diagonale, dir);
     }
     deformazioneMassimaEdificio = limitaFinito(std::max(d[0], d[1]));
 }

@@ -29,6 +29,8 @@ double spostamentoMassimo(const IstantaneaEdificio& ed, int piano, int c, bool i
     double d = 0.0;
     const PianoCalcolo& pc = ed.piani[size_t(piano)];
     for (int k = pc.primoSetto; k < pc.primoSetto + pc.numSetti; ++k) {
+        if (const Tsetto* avanti = ed.settoAvanti(size_t(k)))
+            anticipa(avanti->risultati.RigidX, avanti->risultati.TX[c], avanti->risultati.TY[c]);
         const RisultatiSetto& r = ed.setti[size_t(k)].setto->risultati;
         if (inX && r.RigidX != 0.0)
             d = std::max(d, std::fabs(r.TX[c] / r.RigidX));
@@ -38,42 +40,90 @@ double spostamentoMassimo(const IstantaneaEdificio& ed, int piano, int c, bool i
     return limitaFinito(d);
 }
 
+// What the checks of a load condition read besides the building.
+struct ChiusuraCondizione {
+    int c = 0;
+    double scala = 0.0;  // serviceability over ultimate spectral ordinate
+    double agSLE = 0.0;
+    bool invarianti = false;
+};
+
+// The checks of floor i that close load condition c in a run that leaves
+// its results, floor by floor from the top.
+void verificaPiano(PXcalcoli& m, const IstantaneaEdificio& ed, int i, const ChiusuraCondizione& cc, double& PGAcld)
+{
+    CustomGraphicFloor* piano = ed.piani[size_t(i)].piano;
+    if (!piano->rigido) {
+        if (!cc.invarianti)
+            m.ForzeUltimeFlessibili(i);
+        m.CalcolaCFlessibile(i);
+    }
+    m.VerificaComplanareNTE(i);
+    m.DistribuisciRibaltamento(i);
+    m.VerificaRibaltamento(i);
+    m.VerificaOrtogonale(i);
+
+    m.VerificaTaglioPiano(ed, i, false);
+    m.memorizzacolori2(i);
+    derivaPiano(m, ed, i, cc.c, cc.scala, cc.agSLE, PGAcld);
+}
+
+// The checks of floor i that can clear tuttoVerificato, as long as nothing
+// has failed: a run of the capacity search stops checking at the first
+// failure. The overturning actions are still handed down: the out-of-plane
+// check of the floor below reads them.
+void verificaPianoSoloEsito(PXcalcoli& m, const IstantaneaEdificio& ed, int i)
+{
+    if (!m.tuttoVerificato)
+        return;
+    m.VerificaComplanareNTE(i);
+    m.DistribuisciRibaltamento(i);
+    m.VerificaOrtogonale(i);
+    m.VerificaTaglioPiano(ed, i, true);
+}
+
 // The stages of load condition c, as eseguiCondizioneSismica runs them,
 // when the values that do not depend on the seismic intensity stand from an
 // earlier full run of this recalculation: the loads and their transfer, the
 // stiffnesses and the centres of stiffness and mass, the mean stresses, the
 // slab loads and section forces and with them Es, Ea and Ev. The stages
-// that would only write them again are left out; every other stage runs as
-// it always does, in the same order. With `soloSezione1` the in-plane
-// eccentricity is found for the base section alone, the one the shear
-// check reads.
-void condizioneSuInvarianti(PXcalcoli& m, const IstantaneaEdificio& ed, int c, bool soloSezione1)
+// that would only write them again are left out. The in-plane eccentricity
+// is found for the first `sezioni` sections (the base alone is what the
+// shear check of a search run reads).
+//
+// After the storey forces, each floor takes its turn from the top: its
+// shears, its actions, the moments of the floor above handed down onto it,
+// its overturning and out-of-plane actions and its eccentricities, then
+// the checks (`verifica`) of the floor above, whose overturning actions it
+// receives. Every wall gets the same values in the same order as when each
+// stage walks the whole building, but a floor's walls are still in the
+// processor's cache from one stage to the next: over a large building a
+// stage walking all of them finds none there.
+template <class Verifica>
+void condizioneSuInvarianti(PXcalcoli& m, const IstantaneaEdificio& ed, int c, int sezioni, Verifica verifica)
 {
     m.cond = c;
-    m.CalAzOrizzNTE(m.cond);
+    // The floors' weights and stiffness sums are among the values that stand.
+    AmbitoRicalcolo& ambito = *m.ambitoRicalcolo;
+    m.CalAzOrizzNTE(m.cond, &ambito.pesiPiani);
     m.CalcAzOrizzPianoNTE();
-    m.CalcForzaOrizzSettoNTE();
-    m.CalAzSettiNTE();
-    m.DistribuisciMomenti();
+    ambito.ripartizioniPiani.resize(size_t(ed.numeroPiani()));
+    int sopra = -1;
     for (int i = m.CercaPianoInferiore(ed.numeroPiani()); i >= 0; i = m.CercaPianoInferiore(i)) {
+        m.CalcForzaOrizzSettoPiano(ed, i, &ambito.ripartizioniPiani[size_t(i)]);
+        m.CalAzSettiPiano(ed, i);
+        if (sopra >= 0)
+            m.DistribuisciMomentiPiano(sopra);
         m.AzioniRibaltanti(i);
         m.AzioniOrtogonali(i);
+        m.TrovaEccentricitaPiano(ed, i, c, sezioni);
+        if (sopra >= 0)
+            verifica(sopra);
+        sopra = i;
     }
-    m.TrovaEccentricitaSetti(ed, m.cond, soloSezione1 ? 1 : 3);
-}
-
-// The checks of condition `cond` that can clear tuttoVerificato, floor by
-// floor from the top as the full run makes them, until one fails. The
-// overturning actions are still handed down: the out-of-plane check of the
-// floor below reads them.
-void verificaSoloEsito(PXcalcoli& m, const IstantaneaEdificio& ed)
-{
-    for (int i = m.CercaPianoInferiore(ed.numeroPiani()); i >= 0 && m.tuttoVerificato;
-         i = m.CercaPianoInferiore(i)) {
-        m.VerificaComplanareNTE(i);
-        m.DistribuisciRibaltamento(i);
-        m.VerificaOrtogonale(i);
-        m.VerificaTaglioPiano(ed, i, true);
+    if (sopra >= 0) {
+        m.DistribuisciMomentiPiano(sopra);
+        verifica(sopra);
     }
 }
 
@@ -128,8 +178,13 @@ void PXcalcoli::CalcolaLineare()
     AmbitoRicalcolo* const ambito = ricalcoloRapido ? ambitoRicalcolo : nullptr;
     const bool invarianti = ambito && ambito->invariantiLineari;
     const bool soloEsito = invarianti && ambito->ricercaCapacita;
-    if (ambito)
+    if (ambito) {
         ambito->invariantiLineari = false;
+        if (!invarianti) {
+            ambito->pesiPiani.clear();
+            ambito->ripartizioniPiani.clear();
+        }
+    }
 
     if (!soloEsito)
         PGAcld = infinitoCalcolo;
@@ -158,34 +213,22 @@ void PXcalcoli::CalcolaLineare()
         if (annullaCalcolo || (soloEsito && !tuttoVerificato))
             continue;
         segnaCondizione(g, ordinate, c);
-        if (invarianti)
-            condizioneSuInvarianti(*this, *ed, c, soloEsito);
-        else
-            CalcolaCondizione(c);
         if (soloEsito) {
-            verificaSoloEsito(*this, *ed);
+            condizioneSuInvarianti(*this, *ed, c, 1, [&](int i) { verificaPianoSoloEsito(*this, *ed, i); });
             continue;
         }
 
-        const double scala = scalaSLE(g);
-        // The eccentricities stand from the condition's own sequence, and no
-        // check below changes what they are made of: computing them again
-        // before every floor would give the same values.
-        for (int i = CercaPianoInferiore(numPiani); i >= 0; i = CercaPianoInferiore(i)) {
-            CustomGraphicFloor* piano = ed->piani[size_t(i)].piano;
-            if (!piano->rigido) {
-                if (!invarianti)
-                    ForzeUltimeFlessibili(i);
-                CalcolaCFlessibile(i);
-            }
-            VerificaComplanareNTE(i);
-            DistribuisciRibaltamento(i);
-            VerificaRibaltamento(i);
-            VerificaOrtogonale(i);
-
-            VerificaTaglioPiano(*ed, i, false);
-            memorizzacolori2(i);
-            derivaPiano(*this, *ed, i, c, scala, g.agMaxSLE, PGAcld);
+        const ChiusuraCondizione chiusura{c, scalaSLE(g), g.agMaxSLE, invarianti};
+        auto verifica = [&](int i) { verificaPiano(*this, *ed, i, chiusura, PGAcld); };
+        if (invarianti) {
+            condizioneSuInvarianti(*this, *ed, c, 3, verifica);
+        } else {
+            CalcolaCondizione(c);
+            // The eccentricities stand from the condition's own sequence,
+            // and no check changes what they are made of: computing them
+            // again before every floor would give the same values.
+            for (int i = CercaPianoInferiore(numPiani); i >= 0; i = CercaPianoInferiore(i))
+                verifica(i);
         }
 
         if (fondazioni) {

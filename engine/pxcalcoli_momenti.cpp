@@ -27,31 +27,32 @@ void tracciaSenzaSostegni(const Tsetto* s, int piano)
 
 } // namespace
 
-void PXcalcoli::DistribuisciMomenti()
+const MappaSostegni& PXcalcoli::mappaSostegni(const IstantaneaEdificio& ed, std::unique_ptr<MappaSostegni>& propria)
 {
-    MainWindow* w = finestra();
-    if (!w || w->piani.size() < 2 || cond < 1 || cond > 4)
-        return;
-    const int c = cond - 1;
-    std::unique_ptr<IstantaneaEdificio> proprio;
-    const IstantaneaEdificio* ed = edificio(proprio);
-    if (!ed || !ed->materialiValidi())
-        return;
-
-    std::unique_ptr<MappaSostegni> propria;
-    const MappaSostegni* mappa = nullptr;
     if (ambitoRicalcolo) {
         if (!ambitoRicalcolo->mappa)
-            ambitoRicalcolo->mappa = std::make_unique<MappaSostegni>(MappaSostegni::costruisci(*ed));
-        mappa = ambitoRicalcolo->mappa.get();
-    } else {
-        propria = std::make_unique<MappaSostegni>(MappaSostegni::costruisci(*ed));
-        mappa = propria.get();
+            ambitoRicalcolo->mappa = std::make_unique<MappaSostegni>(MappaSostegni::costruisci(ed));
+        return *ambitoRicalcolo->mappa;
     }
+    propria = std::make_unique<MappaSostegni>(MappaSostegni::costruisci(ed));
+    return *propria;
+}
 
-    // The entries run from the top floor down, so a wall hands on what the
-    // walls above have already handed to it.
-    for (const MappaSostegni::Voce& v : mappa->voci) {
+void PXcalcoli::distribuisciMomentiVoci(const MappaSostegni& mappa, size_t prima, size_t fine, int c)
+{
+    for (size_t i = prima; i < fine; ++i) {
+        if (i + IstantaneaEdificio::anticipoSetti < fine) {
+            const MappaSostegni::Voce& avanti = mappa.voci[i + IstantaneaEdificio::anticipoSetti];
+            anticipa(avanti.superiore->vincolo, avanti.superiore->risultati.MX[c], avanti.superiore->risultati.MY[c]);
+            const Tsetto* sostegno = nullptr;
+            if (avanti.caso == MappaSostegni::Caso::Unico)
+                sostegno = avanti.sostegno;
+            else if (avanti.caso == MappaSostegni::Caso::Intervalli && avanti.numIntervalli == 1)
+                sostegno = mappa.intervalli[size_t(avanti.primoIntervallo)].setto;
+            if (sostegno)
+                anticipa(sostegno->vincolo, sostegno->risultati.MX[c], sostegno->risultati.MY[c]);
+        }
+        const MappaSostegni::Voce& v = mappa.voci[i];
         Tsetto* superiore = v.superiore;
         switch (v.caso) {
         case MappaSostegni::Caso::Nessuno:
@@ -68,9 +69,9 @@ void PXcalcoli::DistribuisciMomenti()
                 tracciaSenzaSostegni(superiore, v.pianoSuperiore);
             } else if (v.numIntervalli == 1) {
                 if (superiore->vincolo == 1)
-                    aggiungiMomenti(mappa->intervalli[size_t(v.primoIntervallo)].setto, superiore, c);
+                    aggiungiMomenti(mappa.intervalli[size_t(v.primoIntervallo)].setto, superiore, c);
             } else {
-                mappa->copiaIntervalli(v, listaIntersezioni, numIntersezioni);
+                mappa.copiaIntervalli(v, listaIntersezioni, numIntersezioni);
                 RipartizioneMomenti(v.lungoY, superiore, v.aAumentato, v.bAumentato);
             }
             break;
@@ -80,4 +81,38 @@ void PXcalcoli::DistribuisciMomenti()
     // The list is scratch: it keeps no wall once the transfer is over.
     std::fill(std::begin(listaIntersezioni), std::end(listaIntersezioni), Tinters());
     numIntersezioni = 0;
+}
+
+void PXcalcoli::DistribuisciMomenti()
+{
+    MainWindow* w = finestra();
+    if (!w || w->piani.size() < 2 || cond < 1 || cond > 4)
+        return;
+    std::unique_ptr<IstantaneaEdificio> proprio;
+    const IstantaneaEdificio* ed = edificio(proprio);
+    if (!ed || !ed->materialiValidi())
+        return;
+    std::unique_ptr<MappaSostegni> propria;
+    const MappaSostegni& mappa = mappaSostegni(*ed, propria);
+    // The entries run from the top floor down, so a wall hands on what the
+    // walls above have already handed to it.
+    distribuisciMomentiVoci(mappa, 0, mappa.voci.size(), cond - 1);
+}
+
+void PXcalcoli::DistribuisciMomentiPiano(int piano)
+{
+    MainWindow* w = finestra();
+    if (!w || w->piani.size() < 2 || cond < 1 || cond > 4)
+        return;
+    std::unique_ptr<IstantaneaEdificio> proprio;
+    const IstantaneaEdificio* ed = edificio(proprio);
+    if (!ed || !ed->materialiValidi() || !ed->pianoVivo(piano))
+        return;
+    std::unique_ptr<MappaSostegni> propria;
+    const MappaSostegni& mappa = mappaSostegni(*ed, propria);
+    const MappaSostegni::Voce* const prima = mappa.primaVoceDelPiano(piano);
+    if (!prima)
+        return;
+    const size_t inizio = size_t(prima - mappa.voci.data());
+    distribuisciMomentiVoci(mappa, inizio, inizio + size_t(mappa.fineVociDelPiano(piano) - prima), cond - 1);
 }

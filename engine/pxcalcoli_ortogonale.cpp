@@ -47,6 +47,12 @@ void PXcalcoli::AzioniOrtogonali(int piano)
     const bool rigido = pc.piano->rigido;
 
     for (int i = pc.primoSetto; i < pc.primoSetto + pc.numSetti; ++i) {
+        if (const Tsetto* avanti = ed->settoAvanti(size_t(i))) {
+            const RisultatiSetto& ra = avanti->risultati;
+            const DatiOrtogonale& oa = ra.datiOrtogonale;
+            anticipa(avanti->ForzaSuperioreSpingente, ra.caricoPermanenteProprio, oa.accelerazioneOrt[c],
+                     oa.momentoVerificaOrt[c], oa.momentoOrt[c], oa.taglioOrt[c]);
+        }
         const SettoCalcolo& s = ed->setti[size_t(i)];
         RisultatiSetto& r = s.setto->risultati;
         const double Lp = std::max(s.lunghezza, s.spessore);
@@ -117,6 +123,12 @@ void PXcalcoli::VerificaOrtogonale(int piano)
     minimi.settoMinOrtogonale[c] = nullptr;
 
     for (int i = pc.primoSetto; i < pc.primoSetto + pc.numSetti; ++i) {
+        if (const Tsetto* avanti = ed->settoAvanti(size_t(i))) {
+            const RisultatiSetto& ra = avanti->risultati;
+            const DatiOrtogonale& oa = ra.datiOrtogonale;
+            anticipa(avanti->esterno, ra.Es[0][1], ra.Ea[0][1], ra.Ev[0][1], oa.sforzoNormaleOrt[c],
+                     oa.momentoVerificaOrt[c], oa.sigmaMediaOrt[c], oa.sforzoUltimoOrt[c], ra.CsOrtogonale[c]);
+        }
         const SettoCalcolo& s = ed->setti[size_t(i)];
         Tsetto* setto = s.setto;
         RisultatiSetto& r = setto->risultati;

@@ -45,6 +45,26 @@ void riceviAzioni(Tsetto* sotto, const Tsetto* sopra, double k, int c, bool orto
     l.datiOrtogonale.momentoVerificaOrt[c] = dM;
 }
 
+// What riceviAzioni reads of the wall of entry v and writes of its support
+// when it has one alone.
+void anticipaRibaltamento(const MappaSostegni& mappa, const MappaSostegni::Voce& v, int c)
+{
+    const RisultatiSetto& w = v.superiore->risultati;
+    anticipa(w.datiRibaltamento.forzaSommita, w.datiRibaltamento.momentoRibaltante[c],
+             w.datiRibaltamento.momentoResistente[c], w.datiOrtogonale.taglioOrt[c], w.datiOrtogonale.momentoOrt[c]);
+    const Tsetto* sostegno = nullptr;
+    if (v.caso == MappaSostegni::Caso::Unico)
+        sostegno = v.sostegno;
+    else if (v.caso == MappaSostegni::Caso::Intervalli && v.numIntervalli == 1)
+        sostegno = mappa.intervalli[size_t(v.primoIntervallo)].setto;
+    if (!sostegno)
+        return;
+    const RisultatiSetto& l = sostegno->risultati;
+    anticipa(sostegno->Lz, l.datiRibaltamento.forzaSommita, l.datiRibaltamento.momentoRibaltante[c],
+             l.datiRibaltamento.momentoResistente[c], l.datiOrtogonale.taglioOrt[c], l.datiOrtogonale.momentoOrt[c],
+             l.datiOrtogonale.momentoVerificaOrt[c]);
+}
+
 void tracciaSenzaSostegno(const Tsetto* s, int piano)
 {
     qCDebug(tracciaCalcolo) << "setto" << s->nome;
@@ -71,6 +91,12 @@ void PXcalcoli::AzioniRibaltanti(int piano)
 
     const PianoCalcolo& pc = ed->piani[size_t(piano)];
     for (int i = pc.primoSetto; i < pc.primoSetto + pc.numSetti; ++i) {
+        if (const Tsetto* avanti = ed->settoAvanti(size_t(i))) {
+            const RisultatiSetto& ra = avanti->risultati;
+            anticipa(avanti->ForzaSuperioreSpingente, ra.caricoPermanenteProprio, ra.N[c],
+                     ra.datiRibaltamento.momentoRibaltante[c], ra.datiRibaltamento.momentoResistente[c],
+                     ra.datiRibaltamento.forzaSommita, ra.datiOrtogonale.sforzoNormaleOrt[c]);
+        }
         const SettoCalcolo& s = ed->setti[size_t(i)];
         Tsetto* setto = s.setto;
         RisultatiSetto& r = setto->risultati;
@@ -144,6 +170,8 @@ void PXcalcoli::DistribuisciRibaltamento(int piano)
     const int c = cond - 1;
     const MappaSostegni::Voce* const fine = mappa->fineVociDelPiano(piano);
     for (const MappaSostegni::Voce* voce = mappa->primaVoceDelPiano(piano); voce != fine; ++voce) {
+        if (fine - voce > std::ptrdiff_t(IstantaneaEdificio::anticipoSetti))
+            anticipaRibaltamento(*mappa, voce[IstantaneaEdificio::anticipoSetti], c);
         const MappaSostegni::Voce& v = *voce;
         Tsetto* superiore = v.superiore;
         switch (v.caso) {
@@ -186,6 +214,11 @@ void PXcalcoli::VerificaRibaltamento(int piano)
     minimi.minRibaltamento[c] = infinitoCalcolo;
     minimi.settoMinRibaltamento[c] = nullptr;
     for (int i = pc.primoSetto; i < pc.primoSetto + pc.numSetti; ++i) {
+        if (const Tsetto* avanti = ed->settoAvanti(size_t(i))) {
+            const RisultatiSetto& ra = avanti->risultati;
+            anticipa(avanti->esterno, ra.datiRibaltamento.momentoRibaltante[c],
+                     ra.datiRibaltamento.momentoResistente[c], ra.CsRibaltamento[c]);
+        }
         Tsetto* setto = ed->setti[size_t(i)].setto;
         RisultatiSetto& r = setto->risultati;
         // Nothing overturning the wall (a zero moment) leaves it unbounded.

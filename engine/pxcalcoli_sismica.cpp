@@ -22,6 +22,8 @@ Pesi pesiDelPiano(const IstantaneaEdificio& ed, const PianoCalcolo& pc, double f
 {
     Pesi p;
     for (int s = pc.primoSetto; s < pc.primoSetto + pc.numSetti; ++s) {
+        if (const Tsetto* avanti = ed.settoAvanti(size_t(s)))
+            anticipa(avanti->Xg, avanti->risultati.caricoPermanente);
         const Tsetto* setto = ed.setti[size_t(s)].setto;
         const double w = setto->risultati.caricoPermanente + fattoreQ * setto->risultati.caricoVariabile;
         p.W += w;
@@ -35,6 +37,11 @@ Pesi pesiDelPiano(const IstantaneaEdificio& ed, const PianoCalcolo& pc, double f
 
 void PXcalcoli::CalAzOrizzNTE(int c)
 {
+    CalAzOrizzNTE(c, nullptr);
+}
+
+void PXcalcoli::CalAzOrizzNTE(int c, std::vector<double>* pesiPiani)
+{
     if (c < 1 || c > 4)
         return;
     const int k = c - 1;
@@ -46,13 +53,19 @@ void PXcalcoli::CalAzOrizzNTE(int c)
     const TGeneraliOrdNTE::Spettro& sp = g.ParametriSpettro;
 
     const int n = ed->numeroPiani();
+    const bool pesiNoti = pesiPiani && pesiPiani->size() == size_t(n);
     lavoroPiani.assign(size_t(n), PianoSismico());
     for (int i = 0; i < n; ++i) {
         const PianoCalcolo& pc = ed->piani[size_t(i)];
         PianoSismico& ps = lavoroPiani[size_t(i)];
         ps.vivo = pc.vivo;
         if (pc.vivo)
-            ps.peso = pesiDelPiano(*ed, pc, 1.0).W;
+            ps.peso = pesiNoti ? (*pesiPiani)[size_t(i)] : pesiDelPiano(*ed, pc, 1.0).W;
+    }
+    if (pesiPiani && !pesiNoti) {
+        pesiPiani->resize(size_t(n));
+        for (int i = 0; i < n; ++i)
+            (*pesiPiani)[size_t(i)] = lavoroPiani[size_t(i)].peso;
     }
     pesiPropri(lavoroPiani.data(), n);
 

@@ -74,6 +74,12 @@ void PXcalcoli::VerificaComplanareNTE(int i)
     minimi.settoMinPressoflessione[c] = nullptr;
 
     for (int k = pc.primoSetto; k < pc.primoSetto + pc.numSetti; ++k) {
+        if (const Tsetto* avanti = ed->settoAvanti(size_t(k))) {
+            const RisultatiSetto& ra = avanti->risultati;
+            const DatiPressoflessione& da = ra.datiPressoflessione;
+            anticipa(ra.MX[c], ra.MY[c], ra.N[c], da.MPressoflessione[c], da.sigmaPressoflessione[c],
+                     da.MUltimoPressoflessione[c], ra.CsPressoflessione[c]);
+        }
         const SettoCalcolo& s = ed->setti[size_t(k)];
         Tsetto* setto = s.setto;
         RisultatiSetto& r = setto->risultati;

@@ -57,6 +57,12 @@ void PXcalcoli::VerificaTaglioPiano(const IstantaneaEdificio& ed, int piano, boo
     for (int k = pc.primoSetto; k < pc.primoSetto + pc.numSetti; ++k) {
         if (finoAlPrimoNonVerificato && !tuttoVerificato)
             break;
+        if (const Tsetto* s = ed.settoAvanti(size_t(k))) {
+            const RisultatiSetto& r = s->risultati;
+            const int c = cond - 1;
+            anticipa(s->Lx, s->NumMat, r.TX[c], r.TY[c], r.N[c], r.NSezione[c], r.Eb[c], r.CsTaglio[c],
+                     r.datiTaglio[c].slot[0], r.datiTaglio[c].verificato);
+        }
         verificaTaglioSetto(ed.setti[size_t(k)].setto, ed.sagome[size_t(k)].angolo, w->materiali, g);
     }
 }

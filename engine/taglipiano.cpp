@@ -7,12 +7,19 @@
 #include "model/customgraphicfloor.h"
 #include "model/tsetto.h"
 
-RipartizionePiano ripartizioneRigidezze(const IstantaneaEdificio& ed, const PianoCalcolo& pc, int k)
+RipartizionePiano ripartizioneRigidezze(const IstantaneaEdificio& ed, const PianoCalcolo& pc, int k,
+                                        std::optional<RipartizionePiano>* nota)
 {
-    const int fine = pc.primoSetto + pc.numSetti;
     RisultatiPiano& rp = pc.piano->risultati;
+    if (nota && *nota) {
+        rp.Jr[k] = limitaFinito((*nota)->Jr);
+        return **nota;
+    }
+    const int fine = pc.primoSetto + pc.numSetti;
     double Sx = 0.0, Sy = 0.0, Jr = 0.0;
     for (int s = pc.primoSetto; s < fine; ++s) {
+        if (const Tsetto* avanti = ed.settoAvanti(size_t(s)))
+            anticipa(avanti->Xg, avanti->risultati.RigidX);
         const Tsetto* setto = ed.setti[size_t(s)].setto;
         const RisultatiSetto& r = setto->risultati;
         const double dx = setto->Xg - rp.Xrigid;
@@ -22,7 +29,10 @@ RipartizionePiano ripartizioneRigidezze(const IstantaneaEdificio& ed, const Pian
         Jr += r.RigidX * dy * dy + r.RigidY * dx * dx;
     }
     rp.Jr[k] = limitaFinito(Jr);
-    return ripartizionePiano(Sx, Sy, Jr, pc.diagonale);
+    const RipartizionePiano p = ripartizionePiano(Sx, Sy, Jr, pc.diagonale);
+    if (nota)
+        *nota = p;
+    return p;
 }
 
 void assegnaTagliSetti(const IstantaneaEdificio& ed, const PianoCalcolo& pc, const RipartizionePiano& rip, int k,
@@ -30,6 +40,8 @@ void assegnaTagliSetti(const IstantaneaEdificio& ed, const PianoCalcolo& pc, con
 {
     const RisultatiPiano& rp = pc.piano->risultati;
     for (int s = pc.primoSetto; s < pc.primoSetto + pc.numSetti; ++s) {
+        if (const Tsetto* avanti = ed.settoAvanti(size_t(s)))
+            anticipa(avanti->Xg, avanti->risultati.RigidX, avanti->risultati.TX[k], avanti->risultati.TY[k]);
         Tsetto* setto = ed.setti[size_t(s)].setto;
         RisultatiSetto& r = setto->risultati;
         const QuoteSetto q = quoteSetto(rip, r.RigidX, r.RigidY, setto->Xg - rp.Xrigid, setto->Yg - rp.Yrigid,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ripartizionetaglio.h"
 
 class IstantaneaEdificio;
@@ -12,8 +14,11 @@ struct PianoCalcolo;
 
 // The stiffness sums of floor pc's live walls about its stiffness centre,
 // with the polar stiffness kept in Jr[k] of the floor, and what they allow
-// against the diagonal of the floor's wall outlines.
-RipartizionePiano ripartizioneRigidezze(const IstantaneaEdificio& ed, const PianoCalcolo& pc, int k);
+// against the diagonal of the floor's wall outlines. With `nota`, the sums
+// it holds stand for those of the walls (the stiffnesses and the centre
+// have not changed since they were found), and an empty one takes them.
+RipartizionePiano ripartizioneRigidezze(const IstantaneaEdificio& ed, const PianoCalcolo& pc, int k,
+                                        std::optional<RipartizionePiano>* nota = nullptr);
 
 // The shears TX[k] and TY[k] of floor pc's live walls: their shares of the
 // storey shears VX and VY.

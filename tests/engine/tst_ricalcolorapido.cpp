@@ -86,13 +86,17 @@ void TestRicalcoloRapido::comeIlCalcoloCompleto_data()
     QTest::addColumn<int>("sismaVerticale");
     QTest::addColumn<int>("tipoMuratura");
     QTest::addColumn<bool>("flessibile");
-    QTest::newRow("NTC 2018") << 0 << true << 0 << 0 << false;
-    QTest::newRow("NTC 2008") << 1 << true << 0 << 0 << false;
-    QTest::newRow("pareti non vincolate") << 0 << false << 0 << 0 << false;
-    QTest::newRow("sisma verticale") << 0 << true << 1 << 0 << false;
-    QTest::newRow("muratura irregolare") << 1 << false << 1 << 1 << false;
-    QTest::newRow("solaio flessibile") << 0 << true << 0 << 0 << true;
-    QTest::newRow("solaio flessibile, NTC 2008") << 1 << false << 1 << 0 << true;
+    // The middle floor deleted: the top floor stands on the first, its
+    // long wall on the two walls of the first floor's inner line.
+    QTest::addColumn<bool>("intermedioCancellato");
+    QTest::newRow("NTC 2018") << 0 << true << 0 << 0 << false << false;
+    QTest::newRow("NTC 2008") << 1 << true << 0 << 0 << false << false;
+    QTest::newRow("pareti non vincolate") << 0 << false << 0 << 0 << false << false;
+    QTest::newRow("sisma verticale") << 0 << true << 1 << 0 << false << false;
+    QTest::newRow("muratura irregolare") << 1 << false << 1 << 1 << false << false;
+    QTest::newRow("solaio flessibile") << 0 << true << 0 << 0 << true << false;
+    QTest::newRow("solaio flessibile, NTC 2008") << 1 << false << 1 << 0 << true << false;
+    QTest::newRow("piano intermedio cancellato") << 0 << false << 0 << 0 << false << true;
 }
 
 void TestRicalcoloRapido::comeIlCalcoloCompleto()
@@ -102,11 +106,14 @@ void TestRicalcoloRapido::comeIlCalcoloCompleto()
     QFETCH(int, sismaVerticale);
     QFETCH(int, tipoMuratura);
     QFETCH(bool, flessibile);
+    QFETCH(bool, intermedioCancellato);
     CatturaMessaggi messaggi(QMessageBox::Ok);
     MainWindow rapida;
     MainWindow semplice;
     palazzina(rapida, flessibile);
     palazzina(semplice, flessibile);
+    rapida.piani[1]->cancellato = intermedioCancellato;
+    semplice.piani[1]->cancellato = intermedioCancellato;
     imposta(rapida, normativa, vincolati, sismaVerticale, tipoMuratura, true);
     imposta(semplice, normativa, vincolati, sismaVerticale, tipoMuratura, false);
 
