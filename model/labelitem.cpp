@@ -2,12 +2,13 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPainter>
 
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 
 #include "model/tipoelemento.h"
 
@@ -39,22 +40,32 @@ public:
             m_metrica.reset(new QFontMetricsF(font));
             m_larghezze.clear();
         }
-        auto trovata = m_larghezze.constFind(testo);
-        if (trovata == m_larghezze.constEnd()) {
+        auto trovata = m_larghezze.find(testo);
+        if (trovata == m_larghezze.end()) {
             // A bound on what a long session of renamings can leave here.
             if (m_larghezze.size() >= massimoTesti)
                 m_larghezze.clear();
-            trovata = m_larghezze.insert(testo, m_metrica->horizontalAdvance(testo));
+            trovata = m_larghezze.emplace(testo, m_metrica->horizontalAdvance(testo)).first;
         }
-        return {trovata.value(), m_metrica->height(), m_metrica->ascent()};
+        return {trovata->second, m_metrica->height(), m_metrica->ascent()};
     }
 
 private:
-    static constexpr int massimoTesti = 1 << 17;
+    // Names such as "3-1527" differ in a few digits: Qt's own string hash
+    // sends thousands of them to the same buckets.
+    struct HashTesto {
+        size_t operator()(const QString& testo) const
+        {
+            return std::hash<std::u16string_view>()(
+                std::u16string_view(reinterpret_cast<const char16_t*>(testo.utf16()), size_t(testo.size())));
+        }
+    };
+
+    static constexpr size_t massimoTesti = 1 << 17;
     QMutex m_mutex;
     QFont m_font;
     std::unique_ptr<QFontMetricsF> m_metrica;
-    QHash<QString, qreal> m_larghezze;
+    std::unordered_map<QString, qreal, HashTesto> m_larghezze;
 };
 
 MisureEtichette& misureEtichette()
