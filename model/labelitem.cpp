@@ -38,6 +38,8 @@ public:
         if (!m_metrica || font != m_font) {
             m_font = font;
             m_metrica.reset(new QFontMetricsF(font));
+            m_altezza = m_metrica->height();
+            m_ascendente = m_metrica->ascent();
             m_larghezze.clear();
         }
         auto trovata = m_larghezze.find(testo);
@@ -47,7 +49,7 @@ public:
                 m_larghezze.clear();
             trovata = m_larghezze.emplace(testo, m_metrica->horizontalAdvance(testo)).first;
         }
-        return {trovata->second, m_metrica->height(), m_metrica->ascent()};
+        return {trovata->second, m_altezza, m_ascendente};
     }
 
 private:
@@ -65,6 +67,8 @@ private:
     QMutex m_mutex;
     QFont m_font;
     std::unique_ptr<QFontMetricsF> m_metrica;
+    qreal m_altezza = 0.0;
+    qreal m_ascendente = 0.0;
     std::unordered_map<QString, qreal, HashTesto> m_larghezze;
 };
 
