@@ -12,6 +12,7 @@
 #include <QRadialGradient>
 #include <QScrollBar>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QUndoStack>
@@ -200,10 +201,31 @@ MainWindow::~MainWindow()
 {
     // What goes from here on may still write the mark; the floors may be gone.
     daRicalcolare.quandoCambia({});
-    // Items still waiting for the scene's first polish are each looked for
-    // among all the others when they go: polish them now, in one pass.
-    if (scene)
+    if (scene) {
+        // A closing window needs no extent of its drawing: a fixed one spares
+        // the scene's pending update measuring every item once more.
+        scene->setSceneRect(QRectF(0.0, 0.0, 1.0, 1.0));
+        // Items still waiting for the scene's first polish are each looked
+        // for among all the others when they go: polish them now, in one
+        // pass.
         QCoreApplication::sendPostedEvents(scene, QEvent::MetaCall);
+        // The project goes before the window is hidden: hiding it
+        // deactivates the scene, which then walks all its items sorted by
+        // stacking order. As when a project replaces another, the commands
+        // holding items go first and the floors' menu is emptied quietly.
+        if (undoStack)
+            undoStack->clear();
+        if (comboPiani) {
+            const QSignalBlocker blocco(comboPiani);
+            comboPiani->clear();
+        }
+        scene->clear();
+        piani.clear();
+        foglio = nullptr;
+        camera = nullptr;
+        luce = nullptr;
+        pianoFondazioni = nullptr;
+    }
     // The stack announces its texts once more while it goes: let it go
     // while the actions that show them are still there.
     delete undoStack;

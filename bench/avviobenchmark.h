@@ -12,6 +12,7 @@
 
 #include <cstdio>
 
+#include "app/memoriaprocesso.h"
 #include "app/messaggi.h"
 
 namespace avviobenchmark {
@@ -31,6 +32,8 @@ inline int esegui(int argc, char** argv, benchmark::BenchmarkReporter* report = 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
+    // As the program starts: what is timed is the program's own heap.
+    MemoriaProcesso::trattieniMemoriaLiberata();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pilastrix"));
     QApplication::setOrganizationName(QStringLiteral("Valtorbanca"));

@@ -54,7 +54,10 @@ void segnaModificato(const QGraphicsItem* item, bool ricalcolare)
     MainWindow* w = finestraElemento(item);
     if (!w)
         return;
-    w->setWindowModified(true);
+    // Each call on a modified window still sets its title again: an import
+    // marks the window once per element.
+    if (!w->isWindowModified())
+        w->setWindowModified(true);
     if (ricalcolare)
         w->daRicalcolare = true;
 }

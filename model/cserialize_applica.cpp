@@ -110,12 +110,10 @@ void CSerialize::applica(ProgettoLetto& p, Scene* scene)
 
     w.pianoFondazioni = p.fondazioni;
     p.fondazioni = nullptr;
-    scene->addItem(w.pianoFondazioni);
     for (CustomGraphicFloor* piano : qAsConst(p.piani)) {
         // A floor the user hid in the floors manager stays hidden.
         piano->setVisible(piano->visibile);
         w.piani.append(piano);
-        scene->addItem(piano);
     }
     p.piani.clear();
     w.pianoCorrente = 1;
@@ -136,9 +134,17 @@ void CSerialize::applica(ProgettoLetto& p, Scene* scene)
     for (int i = 0; coda && i < w.piani.size(); ++i)
         w.piani[i]->interrato = p.interrati.at(i);
 
+    // Outlines, labels and names are made while the floors are still out of
+    // the scene, as each element is whole before it joins it: in the scene
+    // every label added and every outline or name changed is an update the
+    // scene's index and views take in one item at a time. Outside it the
+    // outline is the centred one that the reading mode draws.
     scene->CalcolaPoligoni();
     scene->NumeraCarichi();
     scene->NumeraSetti();
+    scene->addItem(w.pianoFondazioni);
+    for (CustomGraphicFloor* piano : qAsConst(w.piani))
+        scene->addItem(piano);
     w.pianoFondazioni->setEnabled(!w.bloccoFondazioni);
     w.pianoFondazioni->visibile = w.vediFondazioni;
     w.pianoFondazioni->setVisible(w.vediFondazioni);

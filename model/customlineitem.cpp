@@ -87,6 +87,13 @@ void CustomLineItem::createSelectionPolygon()
         segnaModificato(this);
 }
 
+void CustomLineItem::creaContorno(LatoContorno lato)
+{
+    prepareGeometryChange();
+    selectionPolygon = contornoLinea(line(), semiLarghezza, lato);
+    update();
+}
+
 void CustomLineItem::updateSelectionPolygon()
 {
     prepareGeometryChange();

@@ -5,6 +5,8 @@
 
 #include "model/cancellabile.h"
 
+enum class LatoContorno;
+
 class QDataStream;
 
 // A line with a thickness: the axis is the item's line (item coordinates,
@@ -26,6 +28,9 @@ public:
 
     // New outline by the side rule; marks the document unless a file is read.
     void createSelectionPolygon();
+    // The outline on the side given, without marking: for an item built
+    // whole before it joins the scene whose rule gave that side.
+    void creaContorno(LatoContorno lato);
     // The same outline without marking, then grips and label follow it.
     void updateSelectionPolygon();
     // Grips 0 and 1 on the ends, 2 to 5 on the corners; for a wall or strip

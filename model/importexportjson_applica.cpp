@@ -6,7 +6,9 @@
 #include "app/mainwindow.h"
 #include "editor/scene.h"
 #include "engine/pxcalcoliordinaria.h"
+#include "model/contestodisegno.h"
 #include "model/customgraphicfloor.h"
+#include "model/geometrialinea.h"
 #include "model/gridrect.h"
 #include "model/tfondrec.h"
 #include "model/tpolcar.h"
@@ -78,9 +80,9 @@ void applicaFoglio(MainWindow& w, const ProgettoJson& p)
     foglio->update();
 }
 
-// The fields, then the axis in the item's own coordinates, the outline by
-// the window's tracing rule and the grips: the item must be in the scene.
-void costruisciSetto(Tsetto& s, const ProgettoJson::Setto& d)
+// The fields, then the axis in the item's own coordinates, the outline on
+// the side the window's tracing rule gives (`lato`) and the label.
+void costruisciSetto(Tsetto& s, const ProgettoJson::Setto& d, LatoContorno lato)
 {
     s.Ly = d.Ly;
     s.Lx = d.Lx;
@@ -98,7 +100,7 @@ void costruisciSetto(Tsetto& s, const ProgettoJson::Setto& d)
     s.esterno = d.esterno;
     s.semiLarghezza = d.semiLarghezza;
     s.setLine(QLineF(s.mapFromScene(d.estremo1), s.mapFromScene(d.estremo2)));
-    s.createSelectionPolygon();
+    s.creaContorno(lato);
     s.aggiungiEtichetta();
 }
 
@@ -142,21 +144,31 @@ void ImportExportJSON::applica(ProgettoJson& p)
     copiaGenerali(p.generali, w.calcoliOrdinaria->datiGenerali);
     applicaFoglio(w, p);
 
-    for (const ProgettoJson::Setto& d : qAsConst(p.fondazioni))
-        costruisciSetto(*new Tfondrec(w.pianoFondazioni), d);
+    // The side the outline of a wall drawn now would take.
+    const LatoContorno lato = latoDelContorno(true, int(scena.mode), w.tracciamento);
+    for (const ProgettoJson::Setto& d : qAsConst(p.fondazioni)) {
+        costruisciSetto(*new Tfondrec(w.pianoFondazioni), d, lato);
+        segnaModificato(w.pianoFondazioni);
+    }
 
+    // Each floor is built whole before it joins the scene: in the scene
+    // every item added is an update its index and views take in one at a
+    // time.
     for (const ProgettoJson::Piano& dp : qAsConst(p.piani)) {
         auto* piano = new CustomGraphicFloor;
         piano->nome = dp.nome;
         piano->quota = dp.quota;
         w.piani.append(piano);
-        scena.addItem(piano);
         for (const ProgettoJson::Setto& ds : dp.setti) {
             auto* setto = new Tsetto(piano);
-            costruisciSetto(*setto, ds);
+            costruisciSetto(*setto, ds, lato);
             for (const ProgettoJson::Carico& dc : ds.carichi)
                 costruisciCarico(*new TPolCar(setto), dc);
         }
+        scena.addItem(piano);
+        // As an outline drawn in the scene marks it.
+        if (!dp.setti.isEmpty())
+            segnaModificato(piano);
     }
 
     // An imported floor without walls is deleted again, as a step of its own.
