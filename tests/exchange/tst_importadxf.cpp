@@ -16,6 +16,8 @@
 #include <QTimer>
 
 #include <cmath>
+#include <ctime>
+#include <limits>
 
 #include "app/mainwindow.h"
 #include "catturadialoghi.h"
@@ -166,6 +168,13 @@ QString testoPunti(const QVector<QPointF>& v)
     for (const QPointF& p : v)
         s << QStringLiteral("(%1,%2)").arg(std::round(p.x() * 1000) / 1000).arg(std::round(p.y() * 1000) / 1000);
     return s.join(' ');
+}
+
+qint64 millisecondiDelThread()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
 QString fixture(const QString& nome)
@@ -782,13 +791,20 @@ void TestImportaDxf::stimaDellePolilinee()
 void TestImportaDxf::dueVolteSenzaScansioni()
 {
     // Ten times the lines, over ten times the layers, take about ten times
-    // as long: no lookup scans the layers, no grip waits on the scene.
+    // as long: no lookup scans the layers, no grip waits on the scene. The
+    // thread's processor time, the least of two imports: the suite runs
+    // tests side by side, and one import's wall-clock time is the
+    // neighbours' as much as its own.
     MainWindow w;
     auto tempo = [&](int n, int layer) {
-        QElapsedTimer t;
-        t.start();
-        costruisci(w, molteLinee(n, layer), 1.0);
-        return std::max<qint64>(t.elapsed(), 1);
+        qint64 minimo = std::numeric_limits<qint64>::max();
+        for (int volta = 0; volta < 2; ++volta) {
+            const QByteArray dati = molteLinee(n, layer);
+            const qint64 inizio = millisecondiDelThread();
+            costruisci(w, dati, 1.0);
+            minimo = std::min(minimo, millisecondiDelThread() - inizio);
+        }
+        return std::max<qint64>(minimo, 1);
     };
     tempo(2000, 30);  // warm
     const qint64 piccolo = tempo(3000, 30);
