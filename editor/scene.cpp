@@ -286,20 +286,9 @@ bool Scene::maniglieDxfSeMancano(QGraphicsItem* item)
     return true;
 }
 
-// Grips are made whole, their flags set, before they join their item: a
-// flag set on an item already in the scene makes Qt search every item still
-// waiting for the index, and an import of many lines would grow with the
-// square of them.
 void Scene::dxfLineAddHandles(QGraphicsLineItem* line)
 {
-    const QLineF l = line->line();
-    const QPointF punti[3] = {l.p1(), l.p2(), (l.p1() + l.p2()) / 2};
-    for (unsigned short i = 0; i < 3; ++i) {
-        auto* h = new dxfHandle(i, punti[i], nullptr);
-        h->setZValue(zManiglieImportate);
-        h->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-        h->setParentItem(line);
-    }
+    attaccaManiglieLinea(line, line->line(), 0, false);
 }
 
 void Scene::dxfGraphicsPathAddHndles(QGraphicsPathItem* path)

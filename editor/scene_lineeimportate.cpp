@@ -57,14 +57,7 @@ QRectF zonaNelleLinee(const LineeImportate* linee, const QRectF& zona)
 
 void aggiungiManiglieLinea(LineeImportate* linee, int i, bool delPuntatore)
 {
-    const auto punti = LineeImportate::puntiManiglie(linee->linee().at(i));
-    for (int k = 0; k < 3; ++k) {
-        auto* h = new dxfHandle(static_cast<unsigned short>(3 * i + k), punti[k], nullptr);
-        h->setZValue(zManiglieImportate);
-        h->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-        h->delPuntatore = delPuntatore;
-        h->setParentItem(linee);
-    }
+    attaccaManiglieLinea(linee, linee->linee().at(i), 3 * i, delPuntatore);
 }
 
 }  // namespace
