@@ -96,6 +96,34 @@ public:
     static constexpr size_t anticipoSetti = 8;
 };
 
+// While it lives, floor `piano` of a snapshot shows only its walls
+// [primo, primo + numero): the stages that walk a floor's walls then walk
+// that part alone. Restores the whole floor when it goes.
+class TrattoDiPiano
+{
+public:
+    TrattoDiPiano(IstantaneaEdificio& ed, int piano, int primo, int numero)
+        : pc(ed.piani[size_t(piano)])
+        , primoIntero(pc.primoSetto)
+        , numeroIntero(pc.numSetti)
+    {
+        pc.primoSetto = primo;
+        pc.numSetti = numero;
+    }
+    ~TrattoDiPiano()
+    {
+        pc.primoSetto = primoIntero;
+        pc.numSetti = numeroIntero;
+    }
+    TrattoDiPiano(const TrattoDiPiano&) = delete;
+    TrattoDiPiano& operator=(const TrattoDiPiano&) = delete;
+
+private:
+    PianoCalcolo& pc;
+    const int primoIntero;
+    const int numeroIntero;
+};
+
 // Each wall's data and results live in its own item, a few kilobytes from
 // the next wall's: over a large building every field a stage reads is a wait
 // on memory that the processor cannot foresee, and a stage's work per wall

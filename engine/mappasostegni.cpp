@@ -27,6 +27,7 @@ MappaSostegni MappaSostegni::costruisci(const IstantaneaEdificio& ed)
     const int numPiani = ed.numeroPiani();
     m.inizioPiano.assign(size_t(numPiani), 0);
     m.vociPiano.assign(size_t(numPiani), 0);
+    m.primoSettoPiano.assign(size_t(numPiani), 0);
     // The shortened axes of the walls that take part in a transfer, each
     // computed (and warned about) once.
     std::vector<AsseSetto> ridotti(ed.setti.size());
@@ -41,6 +42,8 @@ MappaSostegni MappaSostegni::costruisci(const IstantaneaEdificio& ed)
             avvisaAsseRidotto(ridotti[size_t(i)]);
         }
     };
+    // One entry per wall above another floor: at most one per wall.
+    m.voci.reserve(ed.setti.size());
     std::vector<int> candidati;
     Tinters lista[capacitaIntervalli];
     double lunghezze[capacitaIntervalli];
@@ -60,6 +63,7 @@ MappaSostegni MappaSostegni::costruisci(const IstantaneaEdificio& ed)
                                     inf.numSetti);
         m.inizioPiano[size_t(u)] = int(m.voci.size());
         m.vociPiano[size_t(u)] = sup.numSetti;
+        m.primoSettoPiano[size_t(u)] = sup.primoSetto;
         for (int s = sup.primoSetto; s < sup.primoSetto + sup.numSetti; ++s) {
             Voce v;
             v.superiore = ed.setti[size_t(s)].setto;
@@ -114,6 +118,23 @@ const MappaSostegni::Voce* MappaSostegni::fineVociDelPiano(int piano) const
 {
     const Voce* prima = primaVoceDelPiano(piano);
     return prima ? prima + vociPiano[size_t(piano)] : nullptr;
+}
+
+void MappaSostegni::vociDeiSetti(const IstantaneaEdificio& ed, int piano, const Voce*& prima,
+                                 const Voce*& fine) const
+{
+    prima = fine = nullptr;
+    const Voce* tutte = primaVoceDelPiano(piano);
+    if (!tutte || !ed.pianoVivo(piano))
+        return;
+    // One entry per wall of the floor, in the snapshot's order.
+    const PianoCalcolo& pc = ed.piani[size_t(piano)];
+    const int scarto = pc.primoSetto - primoSettoPiano[size_t(piano)];
+    const int numero = std::min(pc.numSetti, vociPiano[size_t(piano)] - scarto);
+    if (scarto < 0 || numero <= 0)
+        return;
+    prima = tutte + scarto;
+    fine = prima + numero;
 }
 
 void MappaSostegni::copiaIntervalli(const Voce& v, Tinters* lista, int& n) const

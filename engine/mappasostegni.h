@@ -61,6 +61,10 @@ public:
     // contiguous run of voci, empty for a floor with none.
     const Voce* primaVoceDelPiano(int piano) const;
     const Voce* fineVociDelPiano(int piano) const;
+    // The entries of the walls of floor `piano` that the snapshot shows:
+    // all of them, or the part a TrattoDiPiano leaves. [prima, fine), both
+    // null for none.
+    void vociDeiSetti(const IstantaneaEdificio& ed, int piano, const Voce*& prima, const Voce*& fine) const;
 
     int conta(Caso caso) const;
     // Entries with candidates but no interval left.
@@ -75,4 +79,6 @@ private:
     // Per floor of piani, where its entries start in voci and how many.
     std::vector<int> inizioPiano;
     std::vector<int> vociPiano;
+    // The snapshot's index of the floor's first wall, whose entry comes first.
+    std::vector<int> primoSettoPiano;
 };

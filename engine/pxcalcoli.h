@@ -270,11 +270,14 @@ public:
     void AzioniRibaltanti(int piano);
     // Hands the overturning (and, unless the external walls are tied to the
     // floors, the out-of-plane) actions of floor `piano` to the walls that
-    // support them on the next live floor below.
-    void DistribuisciRibaltamento(int piano);
+    // support them on the next live floor below. The forces at the top are
+    // the same in every condition: without `forzeInSommita` they are left
+    // as they are, for a caller that hands them down once for all four.
+    void DistribuisciRibaltamento(int piano, bool forzeInSommita = true);
     // Shares the actions of `setto` among the entries of the interval list
     // by the midpoints of the gaps; `lunghezza` returns the length shared.
-    void RipartizioneMomentiRibaltanti(bool lungoY, Tsetto* setto, QPointF p1, QPointF p2, double& lunghezza);
+    void RipartizioneMomentiRibaltanti(bool lungoY, Tsetto* setto, QPointF p1, QPointF p2, double& lunghezza,
+                                       bool forzeInSommita = true);
     void VerificaRibaltamento(int piano);
 
     // --- Out-of-plane actions and check -----------------------------------

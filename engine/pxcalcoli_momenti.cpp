@@ -110,9 +110,11 @@ void PXcalcoli::DistribuisciMomentiPiano(int piano)
         return;
     std::unique_ptr<MappaSostegni> propria;
     const MappaSostegni& mappa = mappaSostegni(*ed, propria);
-    const MappaSostegni::Voce* const prima = mappa.primaVoceDelPiano(piano);
+    const MappaSostegni::Voce* prima = nullptr;
+    const MappaSostegni::Voce* fine = nullptr;
+    mappa.vociDeiSetti(*ed, piano, prima, fine);
     if (!prima)
         return;
     const size_t inizio = size_t(prima - mappa.voci.data());
-    distribuisciMomentiVoci(mappa, inizio, inizio + size_t(mappa.fineVociDelPiano(piano) - prima), cond - 1);
+    distribuisciMomentiVoci(mappa, inizio, inizio + size_t(fine - prima), cond - 1);
 }

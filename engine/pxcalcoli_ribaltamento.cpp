@@ -21,17 +21,20 @@
 namespace {
 
 // Lower wall `sotto` takes the fraction k of the actions of `sopra` in
-// condition c (index c - 1). The top forces act at the lower wall's own
-// top, so they add their lever arm HL to the moments.
-void riceviAzioni(Tsetto* sotto, const Tsetto* sopra, double k, int c, bool ortogonale)
+// condition c (index c - 1), and with `forze` its forces at the top. The top
+// forces act at the lower wall's own top, so they add their lever arm HL to
+// the moments.
+void riceviAzioni(Tsetto* sotto, const Tsetto* sopra, double k, int c, bool ortogonale, bool forze)
 {
     RisultatiSetto& l = sotto->risultati;
     const RisultatiSetto& w = sopra->risultati;
     const double HL = sotto->Lz;
     const double dF = k * w.datiRibaltamento.forzaSommita;
     const double dR = k * w.datiRibaltamento.forzaResistente;
-    l.datiRibaltamento.forzaSommita += dF;
-    l.datiRibaltamento.forzaResistente += dR;
+    if (forze) {
+        l.datiRibaltamento.forzaSommita += dF;
+        l.datiRibaltamento.forzaResistente += dR;
+    }
     l.datiRibaltamento.momentoRibaltante[c] += k * w.datiRibaltamento.momentoRibaltante[c] + dF * HL;
     l.datiRibaltamento.momentoResistente[c] += k * w.datiRibaltamento.momentoResistente[c] + dR * HL;
     if (!ortogonale)
@@ -117,7 +120,8 @@ void PXcalcoli::AzioniRibaltanti(int piano)
     }
 }
 
-void PXcalcoli::RipartizioneMomentiRibaltanti(bool lungoY, Tsetto* setto, QPointF p1, QPointF p2, double& lunghezza)
+void PXcalcoli::RipartizioneMomentiRibaltanti(bool lungoY, Tsetto* setto, QPointF p1, QPointF p2, double& lunghezza,
+                                               bool forzeInSommita)
 {
     const double a = coordinataLungo(p1, lungoY);
     const double b = coordinataLungo(p2, lungoY);
@@ -138,11 +142,11 @@ void PXcalcoli::RipartizioneMomentiRibaltanti(bool lungoY, Tsetto* setto, QPoint
         // An axis of no length spreads its actions equally, as the load
         // transfer does.
         const double frazione = lunghezza > 0.0 ? l[k] / lunghezza : 1.0 / n;
-        riceviAzioni(listaIntersezioni[k].setto, setto, frazione, cond - 1, ortogonale);
+        riceviAzioni(listaIntersezioni[k].setto, setto, frazione, cond - 1, ortogonale, forzeInSommita);
     }
 }
 
-void PXcalcoli::DistribuisciRibaltamento(int piano)
+void PXcalcoli::DistribuisciRibaltamento(int piano, bool forzeInSommita)
 {
     if (cond < 1 || cond > 4)
         return;
@@ -168,8 +172,10 @@ void PXcalcoli::DistribuisciRibaltamento(int piano)
 
     const bool ortogonale = !generaliCondivisi().vincolati;
     const int c = cond - 1;
-    const MappaSostegni::Voce* const fine = mappa->fineVociDelPiano(piano);
-    for (const MappaSostegni::Voce* voce = mappa->primaVoceDelPiano(piano); voce != fine; ++voce) {
+    const MappaSostegni::Voce* prima = nullptr;
+    const MappaSostegni::Voce* fine = nullptr;
+    mappa->vociDeiSetti(*ed, piano, prima, fine);
+    for (const MappaSostegni::Voce* voce = prima; voce != fine; ++voce) {
         if (fine - voce > std::ptrdiff_t(IstantaneaEdificio::anticipoSetti))
             anticipaRibaltamento(*mappa, voce[IstantaneaEdificio::anticipoSetti], c);
         const MappaSostegni::Voce& v = *voce;
@@ -179,17 +185,19 @@ void PXcalcoli::DistribuisciRibaltamento(int piano)
             tracciaSenzaSostegno(superiore, piano);
             break;
         case MappaSostegni::Caso::Unico:
-            riceviAzioni(v.sostegno, superiore, 1.0, c, ortogonale);
+            riceviAzioni(v.sostegno, superiore, 1.0, c, ortogonale, forzeInSommita);
             break;
         case MappaSostegni::Caso::Intervalli:
             if (v.numIntervalli == 0) {
                 tracciaSenzaSostegno(superiore, piano);
             } else if (v.numIntervalli == 1) {
-                riceviAzioni(mappa->intervalli[size_t(v.primoIntervallo)].setto, superiore, 1.0, c, ortogonale);
+                riceviAzioni(mappa->intervalli[size_t(v.primoIntervallo)].setto, superiore, 1.0, c, ortogonale,
+                             forzeInSommita);
             } else {
                 mappa->copiaIntervalli(v, listaIntersezioni, numIntersezioni);
                 double lunghezza = 0.0;
-                RipartizioneMomentiRibaltanti(v.lungoY, superiore, v.aAumentato, v.bAumentato, lunghezza);
+                RipartizioneMomentiRibaltanti(v.lungoY, superiore, v.aAumentato, v.bAumentato, lunghezza,
+                                              forzeInSommita);
             }
             break;
         }

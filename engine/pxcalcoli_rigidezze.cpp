@@ -23,9 +23,11 @@ void PXcalcoli::CalcRigidSetto()
         for (int i = pc.primoSetto; i < pc.primoSetto + pc.numSetti; ++i) {
             const SettoCalcolo& s = ed->setti[size_t(i)];
             // A wall on a flexible floor has no fixed top: it works as a
-            // cantilever whatever its own constraint says.
+            // cantilever whatever its own constraint says. The axis angle
+            // is the snapshot's: reading it again from the item would visit
+            // the scene's own record of every wall.
             const RigidezzaSetto k = rigidezzaSetto(s.lunghezza, s.spessore, s.altezza, s.materiale->G,
-                                                    s.materiale->E, angoloAsse(s.setto),
+                                                    s.materiale->E, ed->sagome[size_t(i)].angolo,
                                                     s.setto->vincolo == 2 && rigido, rappBH);
             s.setto->risultati.RigidX = k.X;
             s.setto->risultati.RigidY = k.Y;

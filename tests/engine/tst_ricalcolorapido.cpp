@@ -18,8 +18,10 @@ namespace {
 // Three storeys on foundation strips: a 6 x 4 m plan with an inner wall,
 // a long upper wall that rests on two walls below, slabs on one side of
 // some walls, thinner walls upwards; with `flessibile` the top floor has
-// no rigid slab.
-void palazzina(MainWindow& w, bool flessibile)
+// no rigid slab. `aggiunti` short walls on a row apart, each on the one below,
+// come first on every floor: the floors are then longer than the part of a
+// floor the quick run takes at a time, and the governing walls lie past it.
+void palazzina(MainWindow& w, bool flessibile, int aggiunti)
 {
     Tmateriale& m = *w.materiali[0];
     m.fk = 600.0;
@@ -31,6 +33,8 @@ void palazzina(MainWindow& w, bool flessibile)
     for (int p = 0; p < 3; ++p) {
         const double t = spessori[p];
         e.piano(3.0 * (p + 1));
+        for (int k = 0; k < aggiunti; ++k)
+            e.setto({k * 150.0, 1000}, {k * 150.0 + 120.0, 1000}, 45.0).pressioni(0.1, 0.05);
         e.setto({0, 0}, {600, 0}, t).esterno().pressioni(0.3, 0.1)
             .carico(Edificio::rettangolo(0, 0, 600, 200), 0.35, 0.2, 0.2, 0.3)
             .setto({600, 0}, {600, 400}, t).esterno()
@@ -89,14 +93,18 @@ void TestRicalcoloRapido::comeIlCalcoloCompleto_data()
     // The middle floor deleted: the top floor stands on the first, its
     // long wall on the two walls of the first floor's inner line.
     QTest::addColumn<bool>("intermedioCancellato");
-    QTest::newRow("NTC 2018") << 0 << true << 0 << 0 << false << false;
-    QTest::newRow("NTC 2008") << 1 << true << 0 << 0 << false << false;
-    QTest::newRow("pareti non vincolate") << 0 << false << 0 << 0 << false << false;
-    QTest::newRow("sisma verticale") << 0 << true << 1 << 0 << false << false;
-    QTest::newRow("muratura irregolare") << 1 << false << 1 << 1 << false << false;
-    QTest::newRow("solaio flessibile") << 0 << true << 0 << 0 << true << false;
-    QTest::newRow("solaio flessibile, NTC 2008") << 1 << false << 1 << 0 << true << false;
-    QTest::newRow("piano intermedio cancellato") << 0 << false << 0 << 0 << false << true;
+    // Short walls ahead of the building's own on every floor.
+    QTest::addColumn<int>("aggiunti");
+    QTest::newRow("NTC 2018") << 0 << true << 0 << 0 << false << false << 0;
+    QTest::newRow("NTC 2008") << 1 << true << 0 << 0 << false << false << 0;
+    QTest::newRow("pareti non vincolate") << 0 << false << 0 << 0 << false << false << 0;
+    QTest::newRow("sisma verticale") << 0 << true << 1 << 0 << false << false << 0;
+    QTest::newRow("muratura irregolare") << 1 << false << 1 << 1 << false << false << 0;
+    QTest::newRow("solaio flessibile") << 0 << true << 0 << 0 << true << false << 0;
+    QTest::newRow("solaio flessibile, NTC 2008") << 1 << false << 1 << 0 << true << false << 0;
+    QTest::newRow("piano intermedio cancellato") << 0 << false << 0 << 0 << false << true << 0;
+    QTest::newRow("piani lunghi") << 0 << false << 0 << 0 << false << false << 300;
+    QTest::newRow("piani lunghi, solaio flessibile") << 1 << true << 1 << 0 << true << false << 200;
 }
 
 void TestRicalcoloRapido::comeIlCalcoloCompleto()
@@ -107,11 +115,12 @@ void TestRicalcoloRapido::comeIlCalcoloCompleto()
     QFETCH(int, tipoMuratura);
     QFETCH(bool, flessibile);
     QFETCH(bool, intermedioCancellato);
+    QFETCH(int, aggiunti);
     CatturaMessaggi messaggi(QMessageBox::Ok);
     MainWindow rapida;
     MainWindow semplice;
-    palazzina(rapida, flessibile);
-    palazzina(semplice, flessibile);
+    palazzina(rapida, flessibile, aggiunti);
+    palazzina(semplice, flessibile, aggiunti);
     rapida.piani[1]->cancellato = intermedioCancellato;
     semplice.piani[1]->cancellato = intermedioCancellato;
     imposta(rapida, normativa, vincolati, sismaVerticale, tipoMuratura, true);
