@@ -108,9 +108,10 @@ void derivaPiano(PXcalcoli& m, const IstantaneaEdificio& ed, int piano, int c, d
         return;
     CustomGraphicFloor* p = ed.piani[size_t(piano)].piano;
     RisultatiPiano& rp = p->risultati;
-    rp.deformazionePiano[c - 1] = limitaFinito(m.DeformazioneMassimaLineare(piano) * scala);
-    rp.deformazionePianoX[c - 1] = m.DeformazioneMassimaLineareX(piano);
-    rp.deformazionePianoY[c - 1] = m.DeformazioneMassimaLineareY(piano);
+    const PXcalcoli::DeformazioniMassime dm = m.DeformazioniMassimeLineari(piano);
+    rp.deformazionePiano[c - 1] = limitaFinito(dm.entrambe * scala);
+    rp.deformazionePianoX[c - 1] = dm.X;
+    rp.deformazionePianoY[c - 1] = dm.Y;
 
     const int sotto = m.CercaPianoInferiore(piano);
     const double h = sotto >= 0 ? p->quota - w->piani[sotto]->quota : p->quota;

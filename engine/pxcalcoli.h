@@ -326,6 +326,13 @@ public:
     double DeformazioneMassimaLineare(int piano, int nonUsato = 0);
     double DeformazioneMassimaLineareX(int piano);
     double DeformazioneMassimaLineareY(int piano);
+    struct DeformazioniMassime {
+        double entrambe = 0.0;  // m
+        double X = 0.0;
+        double Y = 0.0;
+    };
+    // The three of them in one walk of the floor's walls.
+    DeformazioniMassime DeformazioniMassimeLineari(int piano);
     // The linear static seismic analysis of ordinary masonry, four load
     // conditions. Expects Ti set and annullaCalcolo cleared by the caller;
     // leaves Se and Sve non-negative and cond as it found it. Inside a

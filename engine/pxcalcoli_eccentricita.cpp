@@ -80,12 +80,14 @@ void PXcalcoli::calcolaN()
     if (!ed)
         return;
     const int condizioni = calcoloSismico ? 4 : 2;
-    for (int c = 0; c < condizioni; ++c) {
-        for (const SettoCalcolo& s : ed->setti) {
-            RisultatiSetto& r = s.setto->risultati;
-            for (int k = 1; k <= 3; ++k)
-                r.NSezione[c][k - 1] = sforzoSezione(k, r.N1Sup, r.carichiSolaioDx, r.carichiSolaioSx, gammaG,
-                                                     s.densita, s.altezza, s.lunghezza, s.spessore);
+    // A section's force is the same in every condition: each wall once.
+    for (const SettoCalcolo& s : ed->setti) {
+        RisultatiSetto& r = s.setto->risultati;
+        for (int k = 1; k <= 3; ++k) {
+            const double n = sforzoSezione(k, r.N1Sup, r.carichiSolaioDx, r.carichiSolaioSx, gammaG, s.densita,
+                                           s.altezza, s.lunghezza, s.spessore);
+            for (int c = 0; c < condizioni; ++c)
+                r.NSezione[c][k - 1] = n;
         }
     }
 }

@@ -41,6 +41,30 @@ double spostamentoMassimo(const IstantaneaEdificio& ed, int piano, int c, bool i
     return limitaFinito(d);
 }
 
+// spostamentoMassimo in X, in Y and in both at once, in one walk: the
+// largest of both directions is the larger of the two largest.
+PXcalcoli::DeformazioniMassime spostamentiMassimi(const IstantaneaEdificio& ed, int piano, int c)
+{
+    PXcalcoli::DeformazioniMassime d;
+    if (!ed.pianoVivo(piano) || c < 0 || c > 3)
+        return d;
+    double dx = 0.0, dy = 0.0;
+    const PianoCalcolo& pc = ed.piani[size_t(piano)];
+    for (int k = pc.primoSetto; k < pc.primoSetto + pc.numSetti; ++k) {
+        if (const Tsetto* avanti = ed.settoAvanti(size_t(k)))
+            anticipa(avanti->risultati.RigidX, avanti->risultati.TX[c], avanti->risultati.TY[c]);
+        const RisultatiSetto& r = ed.setti[size_t(k)].setto->risultati;
+        if (r.RigidX != 0.0)
+            dx = std::max(dx, std::fabs(r.TX[c] / r.RigidX));
+        if (r.RigidY != 0.0)
+            dy = std::max(dy, std::fabs(r.TY[c] / r.RigidY));
+    }
+    d.entrambe = limitaFinito(std::max(dx, dy));
+    d.X = limitaFinito(dx);
+    d.Y = limitaFinito(dy);
+    return d;
+}
+
 // What the checks of a load condition read besides the building.
 struct ChiusuraCondizione {
     int c = 0;
@@ -265,6 +289,13 @@ double PXcalcoli::DeformazioneMassimaLineare(int piano, int)
     std::unique_ptr<IstantaneaEdificio> proprio;
     const IstantaneaEdificio* ed = edificio(proprio);
     return ed ? spostamentoMassimo(*ed, piano, cond - 1, true, true) : 0.0;
+}
+
+PXcalcoli::DeformazioniMassime PXcalcoli::DeformazioniMassimeLineari(int piano)
+{
+    std::unique_ptr<IstantaneaEdificio> proprio;
+    const IstantaneaEdificio* ed = edificio(proprio);
+    return ed ? spostamentiMassimi(*ed, piano, cond - 1) : DeformazioniMassime();
 }
 
 double PXcalcoli::DeformazioneMassimaLineareX(int piano)
