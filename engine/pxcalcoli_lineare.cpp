@@ -21,28 +21,9 @@
 
 namespace {
 
-// Largest |force / stiffness| over the live walls of a floor; a wall with
-// no stiffness in a direction adds nothing there.
-double spostamentoMassimo(const IstantaneaEdificio& ed, int piano, int c, bool inX, bool inY)
-{
-    if (!ed.pianoVivo(piano) || c < 0 || c > 3)
-        return 0.0;
-    double d = 0.0;
-    const PianoCalcolo& pc = ed.piani[size_t(piano)];
-    for (int k = pc.primoSetto; k < pc.primoSetto + pc.numSetti; ++k) {
-        if (const Tsetto* avanti = ed.settoAvanti(size_t(k)))
-            anticipa(avanti->risultati.RigidX, avanti->risultati.TX[c], avanti->risultati.TY[c]);
-        const RisultatiSetto& r = ed.setti[size_t(k)].setto->risultati;
-        if (inX && r.RigidX != 0.0)
-            d = std::max(d, std::fabs(r.TX[c] / r.RigidX));
-        if (inY && r.RigidY != 0.0)
-            d = std::max(d, std::fabs(r.TY[c] / r.RigidY));
-    }
-    return limitaFinito(d);
-}
-
-// spostamentoMassimo in X, in Y and in both at once, in one walk: the
-// largest of both directions is the larger of the two largest.
+// Largest |force / stiffness| over the live walls of a floor, in X, in Y
+// and in both, in one walk; a wall with no stiffness in a direction adds
+// nothing there.
 PXcalcoli::DeformazioniMassime spostamentiMassimi(const IstantaneaEdificio& ed, int piano, int c)
 {
     PXcalcoli::DeformazioniMassime d;
@@ -286,9 +267,7 @@ void condizioniSuInvarianti(Condizioni& cc, IstantaneaEdificio& ed, int sezioni,
 
 double PXcalcoli::DeformazioneMassimaLineare(int piano, int)
 {
-    std::unique_ptr<IstantaneaEdificio> proprio;
-    const IstantaneaEdificio* ed = edificio(proprio);
-    return ed ? spostamentoMassimo(*ed, piano, cond - 1, true, true) : 0.0;
+    return DeformazioniMassimeLineari(piano).entrambe;
 }
 
 PXcalcoli::DeformazioniMassime PXcalcoli::DeformazioniMassimeLineari(int piano)
@@ -300,16 +279,12 @@ PXcalcoli::DeformazioniMassime PXcalcoli::DeformazioniMassimeLineari(int piano)
 
 double PXcalcoli::DeformazioneMassimaLineareX(int piano)
 {
-    std::unique_ptr<IstantaneaEdificio> proprio;
-    const IstantaneaEdificio* ed = edificio(proprio);
-    return ed ? spostamentoMassimo(*ed, piano, cond - 1, true, false) : 0.0;
+    return DeformazioniMassimeLineari(piano).X;
 }
 
 double PXcalcoli::DeformazioneMassimaLineareY(int piano)
 {
-    std::unique_ptr<IstantaneaEdificio> proprio;
-    const IstantaneaEdificio* ed = edificio(proprio);
-    return ed ? spostamentoMassimo(*ed, piano, cond - 1, false, true) : 0.0;
+    return DeformazioniMassimeLineari(piano).Y;
 }
 
 void PXcalcoli::CalcolaLineare()
