@@ -2,7 +2,7 @@
 // piece by piece into the view gives: the same text in the same formats, and
 // the same HTML.
 #include <QBrush>
-#include <QDateTime>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -162,34 +162,28 @@ void TestScritturaDifferita::relazioneComePezzoPerPezzo()
     QVERIFY(vista);
     QTextDocument* documento = vista->document();
 
-    // The report carries the time it was written: both within one second.
-    QStringList differita;
-    QStringList pezzi;
-    QString htmlDifferita;
-    QString htmlPezzi;
-    for (int prova = 0; prova < 5; ++prova) {
-        const QString inizio = QDateTime::currentDateTime().toString(Qt::TextDate);
-        r.nuovoReport();
-        differita = struttura(documento);
-        htmlDifferita = documento->toHtml();
+    // The report carries the time it was written: the two writings compare
+    // with it left out (a slow machine may write them seconds apart).
+    const QRegularExpression ora(QStringLiteral("\\b\\w+ \\w+ +\\d{1,2} \\d{2}:\\d{2}:\\d{2} \\d{4}\\b"));
+    const QString segnaposto = QStringLiteral("<ora>");
+    r.nuovoReport();
+    const QStringList differita = struttura(documento).replaceInStrings(ora, segnaposto);
+    const QString htmlDifferita = documento->toHtml().replace(ora, segnaposto);
+    QVERIFY(documento->toPlainText().contains(ora));
 
-        // The writers straight into the view, as the report was written
-        // before.
-        vista->setUndoRedoEnabled(false);
-        vista->clear();
-        vista->setTextColor(QColor(0, 0, 0, 255));
-        documento->setPageSize(QSizeF(0, 0));
-        QTextCursor blocco(documento);
-        blocco.beginEditBlock();
-        Impaginazione t(vista);
-        t.titolo(Impaginazione::Ruolo::Titolo, QStringLiteral("RELAZIONE\n\n"));
-        r.AggRisult();
-        blocco.endEditBlock();
-        pezzi = struttura(documento);
-        htmlPezzi = documento->toHtml();
-        if (QDateTime::currentDateTime().toString(Qt::TextDate) == inizio)
-            break;
-    }
+    // The writers straight into the view, as the report was written before.
+    vista->setUndoRedoEnabled(false);
+    vista->clear();
+    vista->setTextColor(QColor(0, 0, 0, 255));
+    documento->setPageSize(QSizeF(0, 0));
+    QTextCursor blocco(documento);
+    blocco.beginEditBlock();
+    Impaginazione t(vista);
+    t.titolo(Impaginazione::Ruolo::Titolo, QStringLiteral("RELAZIONE\n\n"));
+    r.AggRisult();
+    blocco.endEditBlock();
+    const QStringList pezzi = struttura(documento).replaceInStrings(ora, segnaposto);
+    const QString htmlPezzi = documento->toHtml().replace(ora, segnaposto);
     QVERIFY(differita.size() > 1000);
     QVERIFY(differita.filter(QStringLiteral("VERIFICATO")).size() > 10);
     QVERIFY(htmlDifferita.contains(QStringLiteral("color:#ff0000")));
