@@ -277,7 +277,7 @@ public:
     // Shares the actions of `setto` among the entries of the interval list
     // by the midpoints of the gaps; `lunghezza` returns the length shared.
     void RipartizioneMomentiRibaltanti(bool lungoY, Tsetto* setto, QPointF p1, QPointF p2, double& lunghezza,
-                                       bool forzeInSommita = true);
+                                       bool forzeInSommita);
     void VerificaRibaltamento(int piano);
 
     // --- Out-of-plane actions and check -----------------------------------

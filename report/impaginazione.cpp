@@ -57,17 +57,21 @@ void Impaginazione::usa(Ruolo ruolo)
     usa(font(ruolo));
 }
 
+void Impaginazione::unisciFormato(const QTextCharFormat& modifica)
+{
+    // What QTextEdit::setCurrentFont and setTextColor do, held back while a
+    // writing is deferred.
+    if (ScritturaDifferita* scrittura = differita())
+        scrittura->unisciFormato(modifica);
+    else
+        m_vista->mergeCurrentCharFormat(modifica);
+}
+
 void Impaginazione::usa(const QFont& font)
 {
-    ScritturaDifferita* scrittura = differita();
-    if (!scrittura) {
-        m_vista->setCurrentFont(font);
-        return;
-    }
-    // As QTextEdit::setCurrentFont.
     QTextCharFormat formato;
     formato.setFont(font);
-    scrittura->unisciFormato(formato);
+    unisciFormato(formato);
 }
 
 void Impaginazione::scrivi(const QString& testo)
@@ -80,15 +84,9 @@ void Impaginazione::scrivi(const QString& testo)
 
 void Impaginazione::colore(const QColor& colore)
 {
-    ScritturaDifferita* scrittura = differita();
-    if (!scrittura) {
-        m_vista->setTextColor(colore);
-        return;
-    }
-    // As QTextEdit::setTextColor.
     QTextCharFormat formato;
     formato.setForeground(QBrush(colore));
-    scrittura->unisciFormato(formato);
+    unisciFormato(formato);
 }
 
 void Impaginazione::scriviRosso(const QString& testo)

@@ -11,6 +11,7 @@ class CustomGraphicFloor;
 class QColor;
 class Formatter;
 class QDateTime;
+class QTextCharFormat;
 class QTextEdit;
 class ScritturaDifferita;
 class Tmateriale;
@@ -116,6 +117,7 @@ private:
     void colore(const QColor& colore);
     // The view's writing in progress, or null.
     ScritturaDifferita* differita();
+    void unisciFormato(const QTextCharFormat& modifica);
 
     QTextEdit* m_vista;
     // The view's writing in progress, once found, takes every piece.
