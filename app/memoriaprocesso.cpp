@@ -1,5 +1,10 @@
 #include "app/memoriaprocesso.h"
 
+// The C library names itself (__GLIBC__) in its own headers: one of them
+// comes before the test of that name, or the test fails on every system and
+// the settings below are never made.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif

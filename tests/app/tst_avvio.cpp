@@ -5,8 +5,16 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cstdlib>
+#include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "app/avvio.h"
 #include "app/mainwindow.h"
+#include "app/memoriaprocesso.h"
 #include "app/myapplication.h"
 #include "catturamessaggi.h"
 #include "exchange/kitdisegno.h"
@@ -17,6 +25,7 @@ class TestAvvio : public QObject
 
 private slots:
     void avvioEChiusura();
+    void memoriaTrattenuta();
 };
 
 namespace {
@@ -77,6 +86,33 @@ void TestAvvio::avvioEChiusura()
     // Closed windows are hidden, not destroyed.
     QVERIFY(!prima->isVisible());
     delete seconda;
+}
+
+// What the program asks of the C library at start-up: blocks up to 32 MB
+// from the heap, and the memory freed at its top kept for the next project.
+void TestAvvio::memoriaTrattenuta()
+{
+#if !defined(__GLIBC__)
+    QSKIP("Only the GNU C library takes these settings");
+#elif defined(__SANITIZE_ADDRESS__)
+    QSKIP("The sanitizer's allocator keeps a heap of its own");
+#else
+    MemoriaProcesso::trattieniMemoriaLiberata();
+    constexpr size_t mega = size_t(1) << 20;
+    const struct mallinfo2 prima = mallinfo2();
+    // Past the library's default threshold each would get a mapping of its
+    // own, made at the allocation and unmade at the release.
+    std::vector<void*> blocchi;
+    for (int i = 0; i < 48; ++i)
+        blocchi.push_back(std::malloc(mega));
+    const struct mallinfo2 pieni = mallinfo2();
+    QCOMPARE(pieni.hblks, prima.hblks);
+    QVERIFY(pieni.arena >= prima.arena + 48 * mega);
+    for (void* b : blocchi)
+        std::free(b);
+    // By default the heap's free top goes back to the system at once.
+    QCOMPARE(mallinfo2().arena, pieni.arena);
+#endif
 }
 
 int main(int argc, char** argv)
