@@ -495,10 +495,14 @@ void dipingiPiano(benchmark::State& state)
         state.SkipWithError("disegno non riuscito");
 }
 
-// The ordinary building of 2,000 walls and the one ten times larger.
+// The ordinary building of 2,000 walls and the one ten times larger. Each
+// measure is the least of three repetitions: on a shared machine the
+// neighbours' load only ever adds to a time, and most to the larger
+// building's, whose data the processor's caches cannot hold.
 void edifici(benchmark::internal::Benchmark* b)
 {
-    b->ArgNames({"piani", "setti"})->Args({10, 200})->Args({10, 2000})->Unit(benchmark::kMillisecond)->MinTime(2.0);
+    b->ArgNames({"piani", "setti"})->Args({10, 200})->Args({10, 2000})->Unit(benchmark::kMillisecond)->MinTime(1.0);
+    rapporti::minimoDiRipetizioni(b, 3);
 }
 
 void conPiccolo(benchmark::internal::Benchmark* b)

@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -25,6 +26,18 @@ struct Rapporto {
     bool memoria = false;  // the runs' "byte" counters rather than their times
 };
 
+// The name of the statistic minimoDiRipetizioni adds.
+inline const char* const minimo = "min";
+
+// `n` repetitions of every measure of `b`, the console showing their least
+// (and their mean, median and spread), which the report then takes.
+inline void minimoDiRipetizioni(benchmark::internal::Benchmark* b, int n)
+{
+    b->Repetitions(n)->DisplayAggregatesOnly(true)->ComputeStatistics(minimo, [](const std::vector<double>& v) {
+        return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end());
+    });
+}
+
 // Processor time where the machine is shared and wall time follows the
 // neighbours' load; wall time where the work runs in other threads (Qt 3D).
 enum class Tempo { Processore, Reale };
@@ -43,10 +56,12 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.error_occurred) {
-                errori = errori || r.error_occurred;
+            errori = errori || r.error_occurred;
+            // A run, or the least of a measure's repetitions, which the
+            // library reports after them.
+            const bool minima = r.run_type == Run::RT_Aggregate && r.aggregate_name == minimo;
+            if (r.error_occurred || !(r.run_type == Run::RT_Iteration || minima))
                 continue;
-            }
             const std::string chiave = r.run_name.function_name + '/' + r.run_name.args;
             tempi[chiave] = tempo == Tempo::Processore ? r.GetAdjustedCPUTime() : r.GetAdjustedRealTime();
             const auto b = r.counters.find("byte");
