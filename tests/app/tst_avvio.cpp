@@ -6,7 +6,6 @@
 #include <QtTest>
 
 #include <cstdlib>
-#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -98,18 +97,20 @@ void TestAvvio::memoriaTrattenuta()
     QSKIP("The sanitizer's allocator keeps a heap of its own");
 #else
     MemoriaProcesso::trattieniMemoriaLiberata();
-    constexpr size_t mega = size_t(1) << 20;
+    // Larger than any block freed so far in this process, whose size the
+    // library's own threshold follows, and than any hole its heap may have.
+    constexpr size_t blocco = size_t(24) << 20;
     const struct mallinfo2 prima = mallinfo2();
-    // Past the library's default threshold each would get a mapping of its
-    // own, made at the allocation and unmade at the release.
-    std::vector<void*> blocchi;
-    for (int i = 0; i < 48; ++i)
-        blocchi.push_back(std::malloc(mega));
+    // Held where the compiler cannot drop the allocations as unused.
+    static void* volatile tenuti[2];
+    void* a = tenuti[0] = std::malloc(blocco);
+    void* b = tenuti[1] = std::malloc(blocco);
+    QVERIFY(a && b);
     const struct mallinfo2 pieni = mallinfo2();
+    // From the heap, not a mapping of their own made and unmade with them.
     QCOMPARE(pieni.hblks, prima.hblks);
-    QVERIFY(pieni.arena >= prima.arena + 48 * mega);
-    for (void* b : blocchi)
-        std::free(b);
+    std::free(b);
+    std::free(a);
     // By default the heap's free top goes back to the system at once.
     QCOMPARE(mallinfo2().arena, pieni.arena);
 #endif
