@@ -346,8 +346,8 @@ void PXcalcoli::CalcolaLineare()
     // other invariants.
     const bool fondazioni = invarianti ? conFondazioni(w) : preparaFondazioni(*this);
 
+    Condizioni cc(*this, g, ordinate, soloEsito);
     if (invarianti) {
-        Condizioni cc(*this, g, ordinate, soloEsito);
         // The run's own snapshot, whose floors perTratti narrows.
         IstantaneaEdificio& istantanea = *ambito->istantanea;
         if (soloEsito) {
@@ -364,8 +364,7 @@ void PXcalcoli::CalcolaLineare()
             }
         }
     } else {
-        for (int c = 1; c <= 4 && !annullaCalcolo; ++c) {
-            segnaCondizione(g, ordinate, c);
+        cc.perOgni([&](int c) {
             const ChiusuraCondizione chiusura{c, scalaSLE(g), g.agMaxSLE};
             CalcolaCondizione(c);
             // The eccentricities stand from the condition's own sequence,
@@ -377,7 +376,7 @@ void PXcalcoli::CalcolaLineare()
                 calcolaAzTotali();
                 CalcolaPressioniMaxMin();
             }
-        }
+        });
     }
 
     ripristinaOrdinate(g, ordinate);
