@@ -4,7 +4,12 @@
 
 QFont carattereTesto(const QString& famiglia, bool grassetto, bool corsivo)
 {
-    QFont font(famiglia, -1, -1, false);
+    // A style that names no font of the system's (a shape font, or none)
+    // takes the program's own, as the plan's labels do: an empty family
+    // would take whichever face the system lists first.
+    QFont font;
+    if (!famiglia.isEmpty())
+        font.setFamily(famiglia);
     if (grassetto)
         font.setWeight(QFont::Bold);
     if (corsivo)

@@ -284,6 +284,9 @@ void TestTestiBlocchi::testoCollocato()
     QVERIFY2(vicini(punto, QPointF(ancora.x() * scala, -ancora.y() * scala), 1e-9 * (1 + scala)),
              qPrintable(QStringLiteral("%1,%2").arg(punto.x()).arg(punto.y())));
     QCOMPARE(t.first()->brush().color(), QColor(0, 0, 255));  // by layer: MURI is blue
+    // A style that names no font draws in the program's own face, never in
+    // whichever one the system happens to list first.
+    QCOMPARE(QFontInfo(t.first()->font()).family(), QFontInfo(QFont()).family());
 }
 
 void TestTestiBlocchi::testoAllineato_data()
