@@ -244,8 +244,10 @@ MainWindow::~MainWindow()
 void MainWindow::ridisegnaSetti()
 {
     // The plan's items keep no cache: one repaint of the whole scene shows
-    // every wall of every floor in its new colour.
-    if (scene)
+    // every wall of every floor in its new colour. Not while a file is read:
+    // a full update pending keeps the scene from following its new items one
+    // by one, and it would then measure them all, sorted, for its extent.
+    if (scene && !letturaInCorso)
         scene->update();
 }
 

@@ -359,6 +359,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // While a file is read into the window: its items are all new and get
+    // painted as such, so the repaint of the whole plan waits for none.
+    bool letturaInCorso = false;
     // The save question: false when the caller must stop (Cancel, or a
     // save that did not complete).
     bool offriSalvataggio();

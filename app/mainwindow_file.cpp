@@ -3,9 +3,11 @@
 #include "app/mainwindow.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QGraphicsView>
 #include <QMessageBox>
+#include <QScopeGuard>
 
 #include <cmath>
 
@@ -22,7 +24,13 @@
 
 bool MainWindow::loadFile(const QString& path)
 {
-    if (CSerialize::leggiProgetto(path, scene) != CSerialize::Esito::Letto) {
+    CSerialize::Esito esito;
+    {
+        letturaInCorso = true;
+        const auto finita = qScopeGuard([this] { letturaInCorso = false; });
+        esito = CSerialize::leggiProgetto(path, scene);
+    }
+    if (esito != CSerialize::Esito::Letto) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Pilastrix"),
                         QStringLiteral("Impossibile aprire il file %1: non è un progetto Pilastrix leggibile.").arg(path),
                         QMessageBox::Ok, this);
@@ -37,6 +45,9 @@ bool MainWindow::loadFile(const QString& path)
     AggiornaVisibilitaPiani();
     setWindowFilePath(path);
     nomeFile = path;
+    // The items read grow the scene's extent in one pass over them, in no
+    // order, before the framing asks for it.
+    QCoreApplication::sendPostedEvents(scene, QEvent::MetaCall);
     // Also when the window opening it has not yet taken its final size.
     inquadratura->inquadra(InquadraturaFoglio::Modo::Adatta);
     daRicalcolare = true;
@@ -108,8 +119,7 @@ void MainWindow::setNormativa(int n)
     calcoliArmata->limiteSpostamento = PXcalcoli::limiteSpostamentoNormativa(1, n);
     daRicalcolare = true;
     // While the results are out of date the plan paints every wall alike.
-    if (scene)
-        scene->update();
+    ridisegnaSetti();
 }
 
 void MainWindow::on_actionNTC_2018_triggered()

@@ -1,5 +1,6 @@
 #include "editor/scene.h"
 
+#include <QCoreApplication>
 #include <QGraphicsLineItem>
 #include <QGraphicsPathItem>
 #include <QGraphicsView>
@@ -26,6 +27,11 @@ Scene::Scene(QObject* parent)
     : QGraphicsScene(parent), mainWindow(qobject_cast<MainWindow*>(parent))
 {
     setBackgroundBrush(QBrush(QColor(230, 230, 230, 127)));
+    // The full update a new scene starts with is done now, while no view
+    // shows it. Left pending, it would keep the scene from following its
+    // items' changes one by one until a view first paints, and a project
+    // read before then would be measured whole, sorted, for its extent.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     // A selected element or line of an imported drawing shows its grips. A
     // selection of a whole drawing leaves them to the pointer. A rubber band
     // sends this on every move: an item that has its grips costs one test.
