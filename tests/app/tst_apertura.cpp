@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
+#include <QMessageBox>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -22,6 +24,7 @@
 #include "model/customgraphicfloor.h"
 #include "model/gridrect.h"
 #include "model/tpolcar.h"
+#include "model/tipoelemento.h"
 #include "model/tsetto.h"
 #include "testmain.h"
 #include "ui_mainwindow.h"
@@ -33,6 +36,7 @@ class TestApertura : public QObject
 private slots:
     void apreEAzzeraLaStoria();
     void foglioInquadrato();
+    void estensioneERidisegno();
     void fileNonAperto_data();
     void fileNonAperto();
     void parametriGraficiAndataERitorno();
@@ -217,6 +221,61 @@ void TestApertura::foglioInquadrato()
     w.resize(900, 700);
     QCoreApplication::processEvents();
     QCOMPARE(w.graphicsView->transform(), zoom);
+}
+
+// A project opened into a window not yet painted, as "Apri" gives a window
+// of its own: the scene's extent takes in every element read, also one far
+// off the sheet, and once the file is read (or refused) a change of the
+// results' state repaints every wall again.
+void TestApertura::estensioneERidisegno()
+{
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("lontano.pltw"));
+    {
+        MainWindow a;
+        new Tsetto(QLineF(0, 0, 300, 0), a.piani.first());
+        new Tsetto(QLineF(80000, 60000, 80400, 60000), a.piani.first());
+        QVERIFY(CSerialize::saveGraphics(percorso, &a));
+    }
+    const QString rotto = cartella.filePath(QStringLiteral("rotto.pltw"));
+    {
+        QFile f(rotto);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("non un progetto");
+    }
+
+    CatturaMessaggi messaggi(QMessageBox::Ok);
+    MainWindow w;
+    w.show();
+    QVERIFY(w.loadFile(percorso));
+    QList<Tsetto*> setti;
+    for (QGraphicsItem* figlio : w.piani.first()->childItems())
+        if (eDiTipo(figlio, TipoElemento::Tsetto))
+            setti.append(static_cast<Tsetto*>(figlio));
+    QCOMPARE(setti.size(), 2);
+    for (Tsetto* s : setti)
+        QVERIFY(w.scene->sceneRect().contains(s->sceneBoundingRect()));
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+    for (const QString& poi : {QString(), rotto}) {
+        if (!poi.isEmpty())
+            QVERIFY(!w.loadFile(poi));
+        QCoreApplication::processEvents();
+        w.daRicalcolare = false;
+        QCoreApplication::processEvents();
+        QRegion ridisegnato;
+        const auto connessione = QObject::connect(w.scene, &QGraphicsScene::changed, [&](const QList<QRectF>& aree) {
+            for (const QRectF& a : aree)
+                ridisegnato += a.toAlignedRect();
+        });
+        w.daRicalcolare = true;
+        QCoreApplication::processEvents();
+        QObject::disconnect(connessione);
+        for (Tsetto* s : setti) {
+            const QRect area = s->sceneBoundingRect().toAlignedRect();
+            QVERIFY2(ridisegnato.intersected(area) == QRegion(area), qPrintable(poi));
+        }
+    }
 }
 
 void TestApertura::fileNonAperto_data()
