@@ -315,8 +315,7 @@ void MainWindow::scegliTipoStruttura(int tipo)
     daRicalcolare = true;
     setWindowModified(true);
     // While the results are out of date the plan paints every wall alike.
-    if (scene)
-        scene->update();
+    ridisegnaSetti();
 }
 
 void MainWindow::on_actionCA_debolmente_armato_triggered()
