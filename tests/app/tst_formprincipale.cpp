@@ -323,10 +323,12 @@ void TestFormPrincipale::risorseIcone()
             nomi << QString::fromUtf8(a.icona).mid(int(qstrlen(":/icons/")));
     QCOMPARE(nomi.size(), 24);
 
+    // The folder also holds the About box's larger images, from their own
+    // resource file: only the actions' icons are tool-bar sized.
     const QStringList presenti = QDir(QStringLiteral(":/icons")).entryList(QDir::Files);
     for (const QString& n : qAsConst(nomi))
         QVERIFY2(presenti.contains(n), qPrintable(n));
-    for (const QString& n : presenti) {
+    for (const QString& n : qAsConst(nomi)) {
         const QString percorso = QStringLiteral(":/icons/") + n;
         QCOMPARE(QPixmap(percorso).size(), QSize(32, 32));
         QVERIFY2(!QIcon(percorso).pixmap(32, 32).isNull(), qPrintable(percorso));
