@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/geometriasostegni.h"
+#include "model/tsetto.h"
 
 class CustomGraphicFloor;
 class MainWindow;
@@ -88,9 +89,13 @@ public:
     QStringList settiSenzaMateriale;
 
     // The wall a stage walking the walls in order reaches `anticipoSetti`
-    // places after k, or null past the last.
+    // places after k, or null past the last. The wall twice as far ahead has
+    // the way to its results fetched, so that the stage can name their
+    // fields when it gets there without waiting for it.
     const Tsetto* settoAvanti(size_t k) const
     {
+        if (k + 2 * anticipoSetti < setti.size())
+            __builtin_prefetch(setti[k + 2 * anticipoSetti].setto->indirizzoRisultati());
         return k + anticipoSetti < setti.size() ? setti[k + anticipoSetti].setto : nullptr;
     }
     static constexpr size_t anticipoSetti = 8;

@@ -10,6 +10,7 @@
 #include "model/contestodisegno.h"
 #include "model/cserialize.h"
 #include "model/customgraphicfloor.h"
+#include "model/depositorisultati.h"
 #include "model/geometrialinea.h"
 #include "model/labelitem.h"
 #include "model/tipoelemento.h"
@@ -38,8 +39,13 @@ bool pianoAttenuato(const QGraphicsItem* item)
 }
 }  // namespace
 
+void Tsetto::RendiRisultati::operator()(RisultatiSetto* r) const noexcept
+{
+    DepositoRisultati::rendi(r);
+}
+
 Tsetto::Tsetto(QLineF line, QGraphicsItem* parent)
-    : CustomLineItem(line, parent)
+    : CustomLineItem(line, parent), m_risultati(DepositoRisultati::prendi()), risultati(*m_risultati)
 {
     const DatiSettoDefault d = settoDefaultDi(this);
     NumMat = d.materiale;
@@ -63,7 +69,7 @@ Tsetto::Tsetto(QLineF line, QGraphicsItem* parent)
 }
 
 Tsetto::Tsetto(QGraphicsItem* parent)
-    : CustomLineItem(parent)
+    : CustomLineItem(parent), m_risultati(DepositoRisultati::prendi()), risultati(*m_risultati)
 {
     classeColore = 5;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <memory>
+
 #include "model/customlineitem.h"
 #include "model/risultatisetto.h"
 
@@ -58,7 +60,20 @@ public:
     int NumMat = 0;  // index in the window's material list
     int classeColore = 5;  // 2 to 6 after a calculation
     int versioneFile = 0;  // version of the project file it was read from
-    RisultatiSetto risultati;  // written by the calculation
+
+private:
+    // The results are the wall's own, kept in the results' store (see
+    // depositorisultati.h).
+    struct RendiRisultati {
+        void operator()(RisultatiSetto* r) const noexcept;
+    };
+    std::unique_ptr<RisultatiSetto, RendiRisultati> m_risultati;
+
+public:
+    RisultatiSetto& risultati;  // written by the calculation
+    // Where the wall keeps the way to its results: a stage that reads them
+    // a few walls ahead fetches this first.
+    const void* indirizzoRisultati() const { return &m_risultati; }
 
 protected:
     QString nomeEtichetta() const override;

@@ -6,8 +6,11 @@
 #include <QtMath>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "app/mainwindow.h"
+#include "model/depositorisultati.h"
 #include "editor/recthandle.h"
 #include "editor/scene.h"
 #include "editor/listaretini.h"
@@ -184,6 +187,18 @@ void TestTsetto::nuovoSetto()
     QCOMPARE(vuoto.Ly, 0.0);
     QCOMPARE(vuoto.zValue(), 0.0);
     QVERIFY(!(vuoto.flags() & QGraphicsItem::ItemNegativeZStacksBehindParent));
+
+    // Results start at zero, verdicts false, for a drawn and a read wall.
+    for (const Tsetto* t : {static_cast<const Tsetto*>(s), static_cast<const Tsetto*>(&vuoto)}) {
+        int numeri = 0;
+        perOgniNumero(t->risultati, [&](const char* nome, double v) {
+            ++numeri;
+            QVERIFY2(v == 0.0, nome);
+        });
+        QVERIFY(numeri > 500);
+        QVERIFY(!t->risultati.solaioSx && !t->risultati.verificatoVentoNormale);
+        QVERIFY(!t->risultati.datiTaglio[3].verificato && !t->risultati.datiArmatura.verificatoOrtogonale[3]);
+    }
 }
 
 void TestTsetto::nuovaFondazione()
@@ -412,8 +427,35 @@ void TestTsetto::assegnazione()
     copia.nome = QStringLiteral("1-9");
     copia.cancellato = true;
     copia.classeColore = 6;
+    vivo->risultati.N[0] = 3;
+    copia.risultati.N[0] = 9;
 
     *vivo = copia;
+    // Each wall keeps results of its own, which an assignment leaves alone.
+    QVERIFY(&vivo->risultati != &copia.risultati);
+    QCOMPARE(vivo->risultati.N[0], 3.0);
+    QCOMPARE(copia.risultati.N[0], 9.0);
+
+    // The results' store gives its groups back once their walls are gone,
+    // and a wall made in a freed place starts again from zero.
+    const int gruppiPrima = DepositoRisultati::gruppi();
+    {
+        std::vector<std::unique_ptr<Tsetto>> molti;
+        for (int i = 0; i < 1000; ++i) {
+            molti.push_back(std::make_unique<Tsetto>());
+            molti.back()->risultati.CsTaglio[2] = i + 1;
+        }
+        QVERIFY(DepositoRisultati::gruppi() > gruppiPrima);
+        for (int i = 0; i < 1000; i += 2)
+            molti[size_t(i)].reset();
+        for (int i = 0; i < 1000; i += 2) {
+            molti[size_t(i)] = std::make_unique<Tsetto>();
+            QCOMPARE(molti[size_t(i)]->risultati.CsTaglio[2], 0.0);
+        }
+        for (int i = 1; i < 1000; i += 2)
+            QCOMPARE(molti[size_t(i)]->risultati.CsTaglio[2], double(i + 1));
+    }
+    QCOMPARE(DepositoRisultati::gruppi(), gruppiPrima);
     QCOMPARE(vivo->line(), QLineF(10, 20, 30, 40));
     QCOMPARE(vivo->pos(), QPointF(5, 6));
     QCOMPARE(vivo->NumMat, 3);
