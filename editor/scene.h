@@ -107,9 +107,12 @@ public:
     // Enables or disables the pictures, texts and imported drawings of every
     // live floor.
     void bloccaElementiGrafici(bool enabled);
-    // Outlines and labels of every live wall and strip, after a file is
-    // read; their grips are made when first needed.
-    void CalcolaPoligoni();
+    // After a file is read, while its floors are still out of the scene:
+    // the outline and label of every live wall and strip, the names of the
+    // walls and load polygons (as NumeraSetti and NumeraCarichi give them)
+    // and every label shown as AggiornaVisibilitaNumeri sets it. Grips are
+    // made when first needed.
+    void preparaElementiLetti();
 
     // Deleting: one undoable step for the selection; the delete-all
     // operations first add every reachable live element of their kind to it.

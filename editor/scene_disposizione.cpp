@@ -237,28 +237,3 @@ void Scene::bloccaElementiGrafici(bool enabled)
         }
     }
 }
-
-void Scene::CalcolaPoligoni()
-{
-    if (!mainWindow)
-        return;
-    const auto ricostruisci = [](QGraphicsItem* item) {
-        auto* setto = static_cast<Tsetto*>(item);
-        setto->createSelectionPolygon();
-        setto->aggiungiEtichetta();
-    };
-    for (CustomGraphicFloor* piano : qAsConst(mainWindow->piani)) {
-        if (piano->cancellato)
-            continue;
-        for (QGraphicsItem* figlio : piano->childItems()) {
-            if (settoVivo(figlio))
-                ricostruisci(figlio);
-        }
-    }
-    if (!mainWindow->pianoFondazioni)
-        return;
-    for (QGraphicsItem* figlio : mainWindow->pianoFondazioni->childItems()) {
-        if (eDiTipo(figlio, TipoElemento::Tfondrec) && !eCancellato(figlio))
-            ricostruisci(figlio);
-    }
-}

@@ -125,3 +125,59 @@ void Scene::AggiornaVisibilitaNumeri()
             mostraEtichette(figlio, mainWindow->vediNumeriFondazioni);
     }
 }
+
+void Scene::preparaElementiLetti()
+{
+    if (!mainWindow)
+        return;
+    // One pass over each element, which the four steps apart took four
+    // times: on a big project each pass met most elements outside the
+    // processor's caches.
+    const bool setti = mainWindow->vediNumeriSetti;
+    const bool carichi = mainWindow->vediNumeriCarichi;
+    int n = 0;
+    for (CustomGraphicFloor* piano : mainWindow->piani) {
+        if (piano->cancellato)
+            continue;
+        ++n;
+        int kSetti = 0;
+        int kCarichi = 0;
+        for (QGraphicsItem* figlio : piano->childItems()) {
+            qCDebug(registroEditor) << "Tipo elemento:" << figlio->type();
+            if (!eDiTipo(figlio, TipoElemento::Tsetto))
+                continue;
+            auto* setto = static_cast<Tsetto*>(figlio);
+            // A deleted wall's labels are still set: undo may bring it back.
+            const bool vivo = !eCancellato(setto);
+            if (vivo) {
+                qCDebug(registroEditor) << "setto" << figlio->type();
+                setto->createSelectionPolygon();
+                setto->aggiungiEtichetta();
+                setto->setNome(nomeNumerato(n, ++kSetti));
+            }
+            for (QGraphicsItem* c : setto->childItems()) {
+                if (eDiTipo(c, TipoElemento::TPolCar)) {
+                    if (vivo && !eCancellato(c))
+                        static_cast<TPolCar*>(c)->setNome(QLatin1Char('(') + nomeNumerato(n, ++kCarichi)
+                                                          + QLatin1Char(')'));
+                    mostraEtichette(c, carichi);
+                } else if (eDiTipo(c, TipoElemento::LabelItem)) {
+                    c->setVisible(setti);
+                }
+            }
+        }
+    }
+
+    if (!mainWindow->pianoFondazioni)
+        return;
+    for (QGraphicsItem* figlio : mainWindow->pianoFondazioni->childItems()) {
+        if (!eDiTipo(figlio, TipoElemento::Tfondrec))
+            continue;
+        auto* striscia = static_cast<Tfondrec*>(figlio);
+        if (!eCancellato(striscia)) {
+            striscia->createSelectionPolygon();
+            striscia->aggiungiEtichetta();
+        }
+        mostraEtichette(striscia, mainWindow->vediNumeriFondazioni);
+    }
+}

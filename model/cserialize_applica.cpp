@@ -139,9 +139,7 @@ void CSerialize::applica(ProgettoLetto& p, Scene* scene)
     // every label added and every outline or name changed is an update the
     // scene's index and views take in one item at a time. Outside it the
     // outline is the centred one that the reading mode draws.
-    scene->CalcolaPoligoni();
-    scene->NumeraCarichi();
-    scene->NumeraSetti();
+    scene->preparaElementiLetti();
     scene->addItem(w.pianoFondazioni);
     for (CustomGraphicFloor* piano : qAsConst(w.piani))
         scene->addItem(piano);
@@ -149,6 +147,5 @@ void CSerialize::applica(ProgettoLetto& p, Scene* scene)
     w.pianoFondazioni->visibile = w.vediFondazioni;
     w.pianoFondazioni->setVisible(w.vediFondazioni);
     scene->bloccaElementiGrafici(!w.bloccoElementiGrafici);
-    scene->AggiornaVisibilitaNumeri();
     w.aggiustaMenu();
 }

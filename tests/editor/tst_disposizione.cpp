@@ -526,7 +526,9 @@ void TestDisposizione::poligoniDopoLaLettura()
     w->scene->setMode(Scene::LetturaFile);
     azzeraSegni();
 
-    w->scene->CalcolaPoligoni();
+    w->vediNumeriSetti = true;
+    w->vediNumeriCarichi = false;
+    w->scene->preparaElementiLetti();
     QCOMPARE(vivo->selectionPolygon.size(), 4);
     QCOMPARE(vivo->selectionPolygon.boundingRect(), QRectF(0, -15, 200, 30));
     // Labels now, grips when the editor first needs them.
@@ -541,6 +543,9 @@ void TestDisposizione::poligoniDopoLaLettura()
     QVERIFY(morto->selectionPolygon.isEmpty());
     QVERIFY(morto->childItems().isEmpty());
     QVERIFY(carico->childItems().isEmpty());
+    // Names as the renumbering gives them, counted over the live elements.
+    QCOMPARE(vivo->nome, QStringLiteral("1-1"));
+    QCOMPARE(carico->nome, QStringLiteral("(1-1)"));
     QVERIFY(!modificato());
 }
 
