@@ -33,6 +33,28 @@ void mostraEtichette(QGraphicsItem* elemento, bool visibili)
     }
 }
 
+// Names the live load polygons of a live wall of floor n, k counting the
+// floor's load polygons named so far.
+void numeraCarichiDi(QGraphicsItem* setto, int n, int& k)
+{
+    for (QGraphicsItem* carico : setto->childItems()) {
+        if (!eDiTipo(carico, TipoElemento::TPolCar) || eCancellato(carico))
+            continue;
+        static_cast<TPolCar*>(carico)->setNome(QLatin1Char('(') + nomeNumerato(n, ++k) + QLatin1Char(')'));
+    }
+}
+
+// The wall's own label and those of its load polygons.
+void mostraNumeriSetto(QGraphicsItem* setto, bool setti, bool carichi)
+{
+    for (QGraphicsItem* c : setto->childItems()) {
+        if (eDiTipo(c, TipoElemento::TPolCar))
+            mostraEtichette(c, carichi);
+        else if (eDiTipo(c, TipoElemento::LabelItem))
+            c->setVisible(setti);
+    }
+}
+
 }  // namespace
 
 void Scene::NumeraSetti()
@@ -82,12 +104,7 @@ void Scene::NumeraCarichi()
             if (!settoVivo(figlio))
                 continue;
             qCDebug(registroEditor) << "setto" << figlio->type();
-            for (QGraphicsItem* carico : figlio->childItems()) {
-                if (!eDiTipo(carico, TipoElemento::TPolCar) || eCancellato(carico))
-                    continue;
-                static_cast<TPolCar*>(carico)->setNome(QLatin1Char('(') + nomeNumerato(n, ++k)
-                                                       + QLatin1Char(')'));
-            }
+            numeraCarichiDi(figlio, n, k);
         }
     }
 }
@@ -107,14 +124,8 @@ void Scene::AggiornaVisibilitaNumeri()
         if (piano->cancellato)
             continue;
         for (QGraphicsItem* figlio : piano->childItems()) {
-            if (!eDiTipo(figlio, TipoElemento::Tsetto))
-                continue;
-            for (QGraphicsItem* c : figlio->childItems()) {
-                if (eDiTipo(c, TipoElemento::TPolCar))
-                    mostraEtichette(c, carichi);
-                else if (eDiTipo(c, TipoElemento::LabelItem))
-                    c->setVisible(setti);
-            }
+            if (eDiTipo(figlio, TipoElemento::Tsetto))
+                mostraNumeriSetto(figlio, setti, carichi);
         }
     }
 
@@ -154,17 +165,9 @@ void Scene::preparaElementiLetti()
                 setto->createSelectionPolygon();
                 setto->aggiungiEtichetta();
                 setto->setNome(nomeNumerato(n, ++kSetti));
+                numeraCarichiDi(setto, n, kCarichi);
             }
-            for (QGraphicsItem* c : setto->childItems()) {
-                if (eDiTipo(c, TipoElemento::TPolCar)) {
-                    if (vivo && !eCancellato(c))
-                        static_cast<TPolCar*>(c)->setNome(QLatin1Char('(') + nomeNumerato(n, ++kCarichi)
-                                                          + QLatin1Char(')'));
-                    mostraEtichette(c, carichi);
-                } else if (eDiTipo(c, TipoElemento::LabelItem)) {
-                    c->setVisible(setti);
-                }
-            }
+            mostraNumeriSetto(setto, setti, carichi);
         }
     }
 

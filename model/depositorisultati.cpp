@@ -83,8 +83,6 @@ RisultatiSetto* prendi()
 
 void rendi(RisultatiSetto* r) noexcept
 {
-    if (!r)
-        return;
     r->~RisultatiSetto();
     auto* posto = reinterpret_cast<Posto*>(reinterpret_cast<unsigned char*>(r) - offsetof(Posto, spazio));
     Gruppo* g = posto->gruppo;

@@ -11,6 +11,7 @@ namespace DepositoRisultati {
 
 // A block at its initial values (all zero), the caller's until given back.
 RisultatiSetto* prendi();
+// Gives back a block prendi gave (never null).
 void rendi(RisultatiSetto* r) noexcept;
 
 // Groups held now, for the tests.
